@@ -1,0 +1,22 @@
+# Warnings for the project's own sources only: JUCE's module sources compile
+# inside the same targets and are not ours to police.
+if(MSVC)
+    set(ORVEL_WARNING_FLAGS /W4)
+else()
+    set(ORVEL_WARNING_FLAGS -Wall -Wextra -Wshadow -Wconversion -Wno-sign-conversion
+        -Wnon-virtual-dtor -Woverloaded-virtual)
+endif()
+
+function(orvel_sources target)
+    target_sources(${target} PRIVATE ${ARGN})
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target}
+        PROPERTIES COMPILE_OPTIONS "${ORVEL_WARNING_FLAGS}")
+endfunction()
+
+# Results must follow the written arithmetic: no fused multiply-adds, no fast-math.
+add_library(orvel_strict_fp INTERFACE)
+if(MSVC)
+    target_compile_options(orvel_strict_fp INTERFACE /fp:precise)
+else()
+    target_compile_options(orvel_strict_fp INTERFACE -ffp-contract=off -fno-fast-math)
+endif()

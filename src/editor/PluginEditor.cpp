@@ -1,0 +1,9 @@
+#include "PluginEditor.h"
+
+#include "plugin/PluginProcessor.h"
+
+OrvlAudioProcessorEditor::OrvlAudioProcessorEditor(OrvlAudioProcessor& p)
+    : juce::AudioProcessorEditor(p), proc(p)
+{
+    setSize(1086, 348);
+}

@@ -1,0 +1,43 @@
+#include "PluginProcessor.h"
+#include "ValueTexts.h"
+
+using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
+
+Layout OrvlAudioProcessor::createLayout()
+{
+    constexpr int versionHint = 1;
+    const juce::NormalisableRange<float> knobRange { 0.0f, 1.0f, 0.0001f, 1.0f };
+
+    const auto makeFloatParam = [&](const char* id, const char* name, float defaultValue,
+                                    juce::String (*toText)(float, int))
+    {
+        return std::make_unique<juce::AudioParameterFloat>(
+            juce::ParameterID { id, versionHint }, name, knobRange, defaultValue,
+            juce::AudioParameterFloatAttributes().withStringFromValueFunction(toText));
+    };
+
+    std::vector<std::unique_ptr<juce::RangedAudioParameter>> params;
+    params.push_back(makeFloatParam("gain", "Gain", 0.33f, orvel::fmtGain));
+    params.push_back(makeFloatParam("ratio", "Ratio", 0.5f, orvel::fmtRatio));
+    params.push_back(makeFloatParam("threshold", "Threshold", 0.0f, orvel::fmtThreshold));
+    params.push_back(makeFloatParam("attack", "Attack", 0.5f, orvel::fmtDial));
+    params.push_back(makeFloatParam("release", "Release", 0.5f, orvel::fmtDial));
+    params.push_back(std::make_unique<juce::AudioParameterChoice>(
+        juce::ParameterID { "armode", versionHint }, "Attack/Release Select",
+        juce::StringArray { "Fix", "Fix/Man", "Man" }, 2));
+    params.push_back(std::make_unique<juce::AudioParameterChoice>(
+        juce::ParameterID { "meter", versionHint }, "Meter", juce::StringArray { "In", "Comp", "Out" }, 1));
+    params.push_back(std::make_unique<juce::AudioParameterChoice>(
+        juce::ParameterID { "sidechain", versionHint }, "Sidechain", juce::StringArray { "Int", "Ext" }, 0));
+    params.push_back(std::make_unique<juce::AudioParameterChoice>(
+        juce::ParameterID { "lowcut", versionHint }, "Sidechain Low Cut",
+        juce::StringArray { "Off", "80 Hz", "220 Hz" }, 0));
+    const std::function<juce::String(float, int)> fmtParallel = orvel::fmtParallel;
+    params.push_back(std::make_unique<juce::AudioParameterFloat>(
+        juce::ParameterID { "parallel", versionHint }, "Parallel Compression", knobRange, 1.0f,
+        juce::AudioParameterFloatAttributes().withStringFromValueFunction(fmtParallel)));
+    params.push_back(std::make_unique<juce::AudioParameterBool>(
+        juce::ParameterID { "bypass", versionHint }, "Bypass", false));
+
+    return { params.begin(), params.end() };
+}

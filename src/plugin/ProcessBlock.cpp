@@ -1,0 +1,5 @@
+#include "PluginProcessor.h"
+
+void OrvlAudioProcessor::processBlock(juce::AudioBuffer<float>&, juce::MidiBuffer&)
+{
+}

@@ -1,0 +1,9 @@
+#include "PluginProcessor.h"
+
+void OrvlAudioProcessor::getStateInformation(juce::MemoryBlock&)
+{
+}
+
+void OrvlAudioProcessor::setStateInformation(const void*, int)
+{
+}
