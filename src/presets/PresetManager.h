@@ -10,8 +10,12 @@ public:
 
     juce::String currentName() const;
 
+    // Held by every access to the state tree's root, here and in the host's state requests.
+    juce::CriticalSection& stateLock() const noexcept { return lock; }
+
 private:
     juce::AudioProcessorValueTreeState& apvts;
+    mutable juce::CriticalSection lock;
 
     JUCE_DECLARE_NON_COPYABLE(PresetManager)
 };
