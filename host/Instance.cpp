@@ -1,0 +1,85 @@
+#include "Instance.h"
+
+namespace host
+{
+Instance::Instance(int mainChannels, bool sidechainConnected)
+    : proc(createPluginFilter()), channels(mainChannels)
+{
+    accepted = applyLayout(sidechainConnected);
+}
+
+Instance::~Instance()
+{
+    closeView();
+    proc->releaseResources();
+}
+
+bool Instance::applyLayout(bool withSidechain)
+{
+    const auto main = channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
+    auto layout = proc->getBusesLayout();
+    layout.inputBuses.getReference(0) = main;
+    layout.outputBuses.getReference(0) = main;
+    if (layout.inputBuses.size() > 1)
+        layout.inputBuses.getReference(1) = withSidechain ? juce::AudioChannelSet::mono()
+                                                          : juce::AudioChannelSet::disabled();
+    return proc->setBusesLayout(layout);
+}
+
+void Instance::prepare(double sampleRate, int maximumBlockSize)
+{
+    rate = sampleRate;
+    blockSize = maximumBlockSize;
+    proc->setRateAndBufferSizeDetails(sampleRate, maximumBlockSize);
+    proc->prepareToPlay(sampleRate, maximumBlockSize);
+}
+
+void Instance::process(juce::AudioBuffer<float>& buffer)
+{
+    const juce::ScopedLock callbackLock(proc->getCallbackLock());
+    if (buffer.getNumSamples() > blockSize)
+        prepare(rate, buffer.getNumSamples());
+    midi.clear();
+    proc->processBlock(buffer, midi);
+}
+
+void Instance::setSidechainConnected(bool connected)
+{
+    proc->releaseResources();
+    applyLayout(connected);
+    prepare(rate, blockSize);
+}
+
+bool Instance::sidechainConnected() const
+{
+    return proc->getBusCount(true) > 1 && proc->getChannelCountOfBus(true, 1) > 0;
+}
+
+int Instance::bufferChannels() const
+{
+    return juce::jmax(proc->getTotalNumInputChannels(), proc->getTotalNumOutputChannels());
+}
+
+juce::MemoryBlock Instance::saveState()
+{
+    juce::MemoryBlock chunk;
+    proc->getStateInformation(chunk);
+    return chunk;
+}
+
+void Instance::restoreState(const void* data, int size)
+{
+    proc->setStateInformation(data, size);
+}
+
+void Instance::openView()
+{
+    if (editor == nullptr)
+        editor.reset(proc->createEditorIfNeeded());
+}
+
+void Instance::closeView()
+{
+    editor.reset();
+}
+} // namespace host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+namespace host
+{
+// One plug-in instance as the host and the framework's AAX client drive it:
+// created through the plug-in's factory, given a layout, prepared, fed blocks
+// under the processor's callback lock, asked for its state, shown in a view.
+class Instance
+{
+public:
+    // mainChannels: 1 or 2. The side-chain starts connected as mono, or disconnected.
+    Instance(int mainChannels, bool sidechainConnected);
+    ~Instance();
+
+    juce::AudioProcessor& processor() noexcept { return *proc; }
+    bool layoutAccepted() const noexcept { return accepted; }
+
+    void prepare(double sampleRate, int maximumBlockSize);
+
+    // buffer: the main bus's channels, then the side-chain's when it is connected.
+    // A block longer than any prepared one is preceded by a prepare on this thread.
+    void process(juce::AudioBuffer<float>& buffer);
+
+    // The host (dis)connecting the side-chain: resources are released, the bus
+    // changed and the processor prepared again.
+    void setSidechainConnected(bool connected);
+    bool sidechainConnected() const;
+
+    juce::MemoryBlock saveState();
+    void restoreState(const void* data, int size);
+
+    void openView();
+    void closeView();
+    juce::AudioProcessorEditor* view() const noexcept { return editor.get(); }
+
+    int mainChannels() const noexcept { return channels; }
+    int bufferChannels() const;
+    double sampleRate() const noexcept { return rate; }
+    int preparedBlockSize() const noexcept { return blockSize; }
+
+private:
+    bool applyLayout(bool withSidechain);
+
+    std::unique_ptr<juce::AudioProcessor> proc;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    juce::MidiBuffer midi;
+    int channels;
+    bool accepted = false;
+    double rate = 48000.0;
+    int blockSize = 0;
+};
+} // namespace host
