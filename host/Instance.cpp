@@ -2,10 +2,10 @@
 
 namespace host
 {
-Instance::Instance(int mainChannels, bool sidechainConnected)
+Instance::Instance(int mainChannels, int sidechainChannels)
     : proc(createPluginFilter()), channels(mainChannels)
 {
-    accepted = applyLayout(sidechainConnected);
+    accepted = applyLayout(sidechainChannels);
 }
 
 Instance::~Instance()
@@ -14,15 +14,26 @@ Instance::~Instance()
     proc->releaseResources();
 }
 
-bool Instance::applyLayout(bool withSidechain)
+namespace
 {
-    const auto main = channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
+juce::AudioChannelSet channelSet(int count)
+{
+    if (count == 1)
+        return juce::AudioChannelSet::mono();
+    if (count == 2)
+        return juce::AudioChannelSet::stereo();
+    return count <= 0 ? juce::AudioChannelSet::disabled() : juce::AudioChannelSet::discreteChannels(count);
+}
+} // namespace
+
+bool Instance::applyLayout(int sidechainChannels)
+{
+    const auto main = channelSet(channels);
     auto layout = proc->getBusesLayout();
     layout.inputBuses.getReference(0) = main;
     layout.outputBuses.getReference(0) = main;
     if (layout.inputBuses.size() > 1)
-        layout.inputBuses.getReference(1) = withSidechain ? juce::AudioChannelSet::mono()
-                                                          : juce::AudioChannelSet::disabled();
+        layout.inputBuses.getReference(1) = channelSet(sidechainChannels);
     return proc->setBusesLayout(layout);
 }
 
@@ -46,7 +57,7 @@ void Instance::process(juce::AudioBuffer<float>& buffer)
 void Instance::setSidechainConnected(bool connected)
 {
     proc->releaseResources();
-    applyLayout(connected);
+    applyLayout(connected ? 1 : 0);
     prepare(rate, blockSize);
 }
 

@@ -12,8 +12,8 @@ namespace host
 class Instance
 {
 public:
-    // mainChannels: 1 or 2. The side-chain starts connected as mono, or disconnected.
-    Instance(int mainChannels, bool sidechainConnected);
+    // mainChannels: 1 or 2; sidechainChannels: 0 (disconnected), 1 or 2.
+    Instance(int mainChannels, int sidechainChannels);
     ~Instance();
 
     juce::AudioProcessor& processor() noexcept { return *proc; }
@@ -25,8 +25,8 @@ public:
     // A block longer than any prepared one is preceded by a prepare on this thread.
     void process(juce::AudioBuffer<float>& buffer);
 
-    // The host (dis)connecting the side-chain: resources are released, the bus
-    // changed and the processor prepared again.
+    // The host (dis)connecting a mono side-chain: resources are released, the
+    // bus changed and the processor prepared again.
     void setSidechainConnected(bool connected);
     bool sidechainConnected() const;
 
@@ -43,7 +43,7 @@ public:
     int preparedBlockSize() const noexcept { return blockSize; }
 
 private:
-    bool applyLayout(bool withSidechain);
+    bool applyLayout(int sidechainChannels);
 
     std::unique_ptr<juce::AudioProcessor> proc;
     std::unique_ptr<juce::AudioProcessorEditor> editor;

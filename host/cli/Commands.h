@@ -19,6 +19,9 @@ struct UsageError
 };
 
 int describe(const juce::StringArray& args);
+int render(const juce::StringArray& args);
+int signal(const juce::StringArray& args);
+int validate(const juce::StringArray& args);
 
 juce::String usageText();
 } // namespace cli

@@ -11,7 +11,15 @@ juce::String usageText()
     return "usage: orvel <command> [options]\n"
            "\n"
            "commands:\n"
-           "  describe [--json]   print the plug-in's description as the host builds it\n";
+           "  describe [--json]\n"
+           "      print the plug-in's description as the host builds it\n"
+           "  render IN OUT [--block N] [--float] [--set id=value]... [--sidechain FILE]\n"
+           "         [--state FILE] [--save-state FILE] [--compensate]\n"
+           "      run a WAV or AIFF file through one instance and write the result\n"
+           "  signal OUT [--seconds N] [--rate HZ]\n"
+           "      write a drum loop to try the compressor on\n"
+           "  validate [--strictness N] [--seed S] [--skip-gui]\n"
+           "      check the plug-in against what a host expects of it (strictness 1 to 10, default 5)\n";
 }
 } // namespace cli
 
@@ -34,6 +42,12 @@ int main(int argc, char* argv[])
     {
         if (command == "describe")
             return cli::describe(args);
+        if (command == "render")
+            return cli::render(args);
+        if (command == "signal")
+            return cli::signal(args);
+        if (command == "validate")
+            return cli::validate(args);
         throw cli::UsageError { "unknown command " + command };
     }
     catch (const cli::UsageError& error)

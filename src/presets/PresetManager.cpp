@@ -1,12 +1,161 @@
 #include "PresetManager.h"
 
+#include "PresetFiles.h"
+
+#include <cmath>
+#include <utility>
+
+namespace
+{
+const juce::Identifier presetNameId { "presetName" };
+
+// Snaps and clamps through the parameter; the host hears of the change, without a gesture.
+void setPlainValue(juce::AudioProcessorValueTreeState& apvts, const juce::String& id, float value)
+{
+    if (auto* param = apvts.getParameter(id))
+        param->setValueNotifyingHost(param->convertTo0to1(value));
+}
+
+// Text that is no number reads as 0; "nan" would otherwise slip past the clamp.
+float readNumber(const juce::var& value)
+{
+    const auto number = static_cast<float>(static_cast<double>(value));
+    return std::isnan(number) ? 0.0f : number;
+}
+
+const PresetManager::Factory* findFactory(const juce::String& name)
+{
+    for (const auto& preset : PresetManager::factory())
+        if (name == preset.name)
+            return &preset;
+    return nullptr;
+}
+} // namespace
+
 PresetManager::PresetManager(juce::AudioProcessorValueTreeState& state) : apvts(state)
 {
-    if (!apvts.state.hasProperty("presetName"))
-        apvts.state.setProperty("presetName", "Default", nullptr);
+    const juce::ScopedLock guard(lock);
+    if (!apvts.state.hasProperty(presetNameId))
+        apvts.state.setProperty(presetNameId, "Default", nullptr);
+}
+
+juce::File PresetManager::presetsFolder()
+{
+    return juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory)
+        .getChildFile("Application Support/Veltrane/Veltrane Orvel/Presets");
 }
 
 juce::String PresetManager::currentName() const
 {
-    return apvts.state.getProperty("presetName", "Default").toString();
+    const juce::ScopedLock guard(lock);
+    return apvts.state.getProperty(presetNameId, "Default").toString();
+}
+
+void PresetManager::setCurrentName(const juce::String& name)
+{
+    const juce::ScopedLock guard(lock);
+    apvts.state.setProperty(presetNameId, name, nullptr);
+}
+
+bool PresetManager::isFactory(const juce::String& name) const
+{
+    return findFactory(name) != nullptr;
+}
+
+juce::StringArray PresetManager::userNames() const
+{
+    juce::StringArray names;
+    for (const auto& file : presetsFolder().findChildFiles(juce::File::findFiles, false, "*.xml"))
+        names.add(file.getFileNameWithoutExtension());
+    names.sort(true);
+    return names;
+}
+
+juce::StringArray PresetManager::allNames() const
+{
+    juce::StringArray names;
+    for (const auto& preset : factory())
+        names.add(preset.name);
+    names.addArray(userNames());
+    return names;
+}
+
+void PresetManager::step(int delta)
+{
+    const auto all = allNames();
+    const auto n = all.size();
+    if (n == 0)
+        return;
+
+    const auto i = all.indexOf(currentName());
+    load(all[i < 0 ? 0 : ((i + delta) % n + n) % n]);
+}
+
+void PresetManager::load(const juce::String& name)
+{
+    if (const auto* preset = findFactory(name))
+    {
+        const std::pair<const char*, float> values[] = {
+            { "gain", preset->gain },
+            { "ratio", preset->ratio },
+            { "threshold", preset->threshold },
+            { "attack", preset->attack },
+            { "release", preset->release },
+            { "parallel", preset->parallel },
+            { "armode", static_cast<float>(preset->armode) },
+            { "lowcut", static_cast<float>(preset->lowcut) },
+        };
+        for (const auto& [id, value] : values)
+            setPlainValue(apvts, id, value);
+        setCurrentName(name);
+        return;
+    }
+
+    const auto file = orvel::presetFileOf(presetsFolder(), name);
+    if (file == juce::File())
+        return;
+
+    const auto document = juce::XmlDocument::parse(file);
+    if (document == nullptr)
+        return;
+
+    for (const auto& child : juce::ValueTree::fromXml(*document))
+        if (child.hasType("PARAM"))
+            setPlainValue(apvts, child["id"].toString(), readNumber(child["value"]));
+    setCurrentName(name);
+}
+
+bool PresetManager::save(juce::String name)
+{
+    if (isFactory(name))
+        name << " (user)";
+
+    const auto folder = presetsFolder();
+    const auto file = orvel::presetFileOf(folder, name);
+    if (file == juce::File() || folder.createDirectory().failed())
+        return false;
+
+    juce::ValueTree preset("ORVL_PRESET");
+    for (auto* p : apvts.processor.getParameters())
+        if (auto* param = dynamic_cast<juce::RangedAudioParameter*>(p))
+            preset.appendChild(juce::ValueTree("PARAM",
+                                               { { "id", param->getParameterID() },
+                                                 { "value", static_cast<double>(param->convertFrom0to1(param->getValue())) } }),
+                               nullptr);
+
+    const auto document = preset.createXml();
+    if (document == nullptr || !orvel::writeWhole(*document, file))
+        return false;
+
+    setCurrentName(name);
+    return true;
+}
+
+bool PresetManager::remove(const juce::String& name)
+{
+    if (isFactory(name))
+        return false;
+
+    const auto file = orvel::presetFileOf(presetsFolder(), name);
+    return file != juce::File() && file.deleteFile();
 }

@@ -7,13 +7,13 @@ namespace
 
 TEST(HostInstance, AppliesTheChosenLayout)
 {
-    host::Instance mono(1, false);
+    host::Instance mono(1, 0);
     EXPECT_TRUE(mono.layoutAccepted());
     EXPECT_EQ(mono.processor().getMainBusNumInputChannels(), 1);
     EXPECT_EQ(mono.bufferChannels(), 1);
     EXPECT_FALSE(mono.sidechainConnected());
 
-    host::Instance stereo(2, true);
+    host::Instance stereo(2, 1);
     EXPECT_TRUE(stereo.layoutAccepted());
     EXPECT_TRUE(stereo.sidechainConnected());
     EXPECT_EQ(stereo.bufferChannels(), 3);
@@ -21,7 +21,7 @@ TEST(HostInstance, AppliesTheChosenLayout)
 
 TEST(HostInstance, PreparesBeforeALongerBlock)
 {
-    host::Instance instance(2, false);
+    host::Instance instance(2, 0);
     instance.prepare(44100.0, 256);
     juce::AudioBuffer<float> longer(2, 1000);
     longer.clear();
@@ -38,7 +38,7 @@ TEST(HostInstance, PreparesBeforeALongerBlock)
 
 TEST(HostInstance, ConnectingTheSidechainChangesTheBuffer)
 {
-    host::Instance instance(2, false);
+    host::Instance instance(2, 0);
     instance.prepare(48000.0, 128);
     instance.setSidechainConnected(true);
     EXPECT_TRUE(instance.sidechainConnected());
@@ -50,7 +50,7 @@ TEST(HostInstance, ConnectingTheSidechainChangesTheBuffer)
 
 TEST(HostInstance, ViewsComeAndGoBeforeTheProcessor)
 {
-    host::Instance instance(2, false);
+    host::Instance instance(2, 0);
     instance.openView();
     ASSERT_NE(instance.view(), nullptr);
     EXPECT_EQ(instance.processor().getActiveEditor(), instance.view());

@@ -1,0 +1,37 @@
+#include "AudioThread.h"
+
+#include "Signals.h"
+
+namespace host::validation
+{
+AudioThread::AudioThread(Instance& inst, int blockSize, juce::int64 seed)
+    : instance(inst), block(inst.bufferChannels(), blockSize), random(seed), thread([this] { run(); })
+{
+}
+
+AudioThread::~AudioThread()
+{
+    stop();
+}
+
+juce::String AudioThread::stop()
+{
+    running = false;
+    if (thread.joinable())
+        thread.join();
+    return problem;
+}
+
+void AudioThread::run()
+{
+    while (running)
+    {
+        fillNoise(block, random);
+        instance.process(block);
+        ++count;
+        if (problem.isEmpty())
+            if (const auto bad = badSample(block, instance.mainChannels()); bad.isNotEmpty())
+                problem = "block " + juce::String(count.load()) + ": " + bad;
+    }
+}
+} // namespace host::validation

@@ -1,0 +1,57 @@
+#include "AudioThread.h"
+#include "Checks.h"
+
+namespace host::validation
+{
+namespace
+{
+// Opens and closes the view as the host does; the editor must exist, be the
+// processor's active editor, have a size, and be gone after closing.
+bool cycleViews(Instance& instance, int times, const juce::String& when, Result& result)
+{
+    auto& proc = instance.processor();
+    for (int i = 0; i < times; ++i)
+    {
+        instance.openView();
+        const auto* view = instance.view();
+        if (view == nullptr)
+            return result.fail(when + "opening the view made no editor");
+        if (proc.getActiveEditor() != view)
+            return result.fail(when + "the editor is not the processor's active editor");
+        if (view->getAudioProcessor() != &proc)
+            return result.fail(when + "the editor belongs to another processor");
+        if (view->getWidth() <= 0 || view->getHeight() <= 0)
+            return result.fail(when + "the editor has no size (" + juce::String(view->getWidth()) + " x "
+                               + juce::String(view->getHeight()) + ")");
+        instance.closeView();
+        if (instance.view() != nullptr || proc.getActiveEditor() != nullptr)
+            return result.fail(when + "the processor still has an editor after the view was closed");
+    }
+    return true;
+}
+} // namespace
+
+Result views(Context& ctx)
+{
+    Result result;
+    Instance instance(2, 0);
+    instance.prepare(48000.0, 256);
+    const int times = ctx.times(5);
+
+    bool ok = instance.processor().hasEditor() || result.fail("hasEditor() is false");
+    ok = ok && cycleViews(instance, times, {}, result);
+    if (ok)
+    {
+        AudioThread audio(instance, 256, ctx.random.nextInt64());
+        ok = cycleViews(instance, times, "while blocks play, ", result);
+        const auto problem = audio.stop();
+        result.blocks = audio.blocks();
+        if (ok && problem.isNotEmpty())
+            result.fail("the audio thread played " + problem);
+    }
+
+    result.what = "views: opened and closed " + juce::String(times) + " times, and " + juce::String(times)
+                  + " times while blocks play";
+    return result;
+}
+} // namespace host::validation

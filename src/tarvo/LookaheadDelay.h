@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tarvo
+{
+// The two-channel delay that lets the detector hear the wet path's input early.
+struct LookaheadDelay
+{
+    std::vector<float> bufL;
+    std::vector<float> bufR;
+    std::int32_t length = 0;  // in samples; 0 means no delay
+    std::int32_t index = 0;   // ring position
+
+    // Sizes the ring for a delay of ms at the given rate, rounded in single
+    // precision; allocates, so it belongs to the prepare step.
+    void prepare(float ms, double sampleRate);
+    void clear() noexcept;
+
+    // Swaps the given samples for the ones that entered length samples ago.
+    void delay(float& left, float& right) noexcept
+    {
+        if (length <= 0)
+            return;
+        const auto i = static_cast<std::size_t>(index);
+        const float outL = bufL[i];
+        const float outR = bufR[i];
+        bufL[i] = left;
+        bufR[i] = right;
+        if (++index == length)
+            index = 0;
+        left = outL;
+        right = outR;
+    }
+};
+} // namespace tarvo

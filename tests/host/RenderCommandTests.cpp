@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "host/AudioFiles.h"
+#include "host/DrumLoop.h"
+#include "plugin/PluginProcessor.h"
+
+namespace
+{
+struct Run
+{
+    int exitCode;
+    juce::String output;
+};
+
+// Runs the orvel command itself, as a user would.
+Run orvel(const juce::StringArray& args)
+{
+    juce::StringArray command { ORVEL_EXE };
+    command.addArray(args);
+    juce::ChildProcess child;
+    if (!child.start(command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+        return { -1, "could not start" };
+    const auto text = child.readAllProcessOutput();
+    child.waitForProcessToFinish(60000);
+    return { static_cast<int>(child.getExitCode()), text };
+}
+
+class RenderCommand : public testing::Test
+{
+protected:
+    void SetUp() override { dir.createDirectory(); }
+    void TearDown() override { dir.deleteRecursively(); }
+
+    juce::File write(const juce::String& name, const juce::AudioBuffer<float>& samples, int bits = 32,
+                     double rate = 48000.0)
+    {
+        const auto file = dir.getChildFile(name);
+        EXPECT_TRUE(host::writeAudioFile(file, { samples, rate, bits }).wasOk());
+        return file;
+    }
+
+    juce::AudioBuffer<float> read(const juce::File& file)
+    {
+        host::AudioFile audio;
+        EXPECT_TRUE(host::readAudioFile(file, audio).wasOk()) << file.getFullPathName();
+        return audio.samples;
+    }
+
+    const juce::File dir = juce::File::createTempFile("orvel-render");
+};
+
+// What a host would get from the processor for the same samples and blocks.
+juce::AudioBuffer<float> processDirectly(const juce::AudioBuffer<float>& input, int block,
+                                         const std::vector<std::pair<const char*, float>>& settings)
+{
+    OrvlAudioProcessor proc;
+    proc.setRateAndBufferSizeDetails(48000.0, block);
+    proc.prepareToPlay(48000.0, block);
+    for (const auto& [id, value] : settings)
+    {
+        auto* param = proc.apvts.getParameter(id);
+        param->setValueNotifyingHost(param->convertTo0to1(value));
+    }
+    juce::AudioBuffer<float> out(input);
+    juce::MidiBuffer midi;
+    for (int pos = 0; pos < out.getNumSamples(); pos += block)
+    {
+        const int n = std::min(block, out.getNumSamples() - pos);
+        juce::AudioBuffer<float> view(out.getArrayOfWritePointers(), out.getNumChannels(), pos, n);
+        proc.processBlock(view, midi);
+    }
+    return out;
+}
+
+void expectIdentical(const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    ASSERT_EQ(a.getNumChannels(), b.getNumChannels());
+    ASSERT_EQ(a.getNumSamples(), b.getNumSamples());
+    for (int ch = 0; ch < a.getNumChannels(); ++ch)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            ASSERT_EQ(a.getSample(ch, i), b.getSample(ch, i)) << "channel " << ch << " sample " << i;
+}
+
+TEST_F(RenderCommand, MatchesTheProcessorBitForBit)
+{
+    const auto loop = host::makeDrumLoop(48000.0, 2.0);
+    const auto in = write("in.wav", loop);
+    const auto out = dir.getChildFile("out.wav");
+    const auto run = orvel({ "render", in.getFullPathName(), out.getFullPathName(), "--float", "--block", "300",
+                             "--set", "threshold=0.6", "--set", "ratio=0.7", "--set", "armode=0" });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.output.contains("latency                 5 samples")) << run.output;
+    EXPECT_TRUE(run.output.contains("largest gain reduction  -")) << run.output;
+
+    const auto expected = processDirectly(read(in), 300, { { "threshold", 0.6f }, { "ratio", 0.7f }, { "armode", 0.0f } });
+    expectIdentical(read(out), expected);
+}
+
+TEST_F(RenderCommand, CompensationLinesTheOutputUpWithTheInput)
+{
+    const auto loop = host::makeDrumLoop(48000.0, 1.0);
+    const auto in = write("in.wav", loop);
+    const auto plain = dir.getChildFile("plain.wav");
+    const auto aligned = dir.getChildFile("aligned.wav");
+    ASSERT_EQ(orvel({ "render", in.getFullPathName(), plain.getFullPathName(), "--float" }).exitCode, 0);
+    ASSERT_EQ(orvel({ "render", in.getFullPathName(), aligned.getFullPathName(), "--float", "--compensate" }).exitCode, 0);
+    const auto p = read(plain);
+    const auto a = read(aligned);
+    ASSERT_EQ(a.getNumSamples(), p.getNumSamples());
+    for (int i = 0; i + 5 < p.getNumSamples(); ++i)
+        ASSERT_EQ(a.getSample(0, i), p.getSample(0, i + 5)) << i;
+}
+
+TEST_F(RenderCommand, KeepsTheInputsBitDepthAndChannels)
+{
+    juce::AudioBuffer<float> mono(1, 4800);
+    for (int i = 0; i < mono.getNumSamples(); ++i)
+        mono.setSample(0, i, 0.5f * std::sin(static_cast<float>(i) * 0.03f));
+    const auto in = write("mono16.wav", mono, 16, 44100.0);
+    const auto out = dir.getChildFile("mono16-out.aiff");
+    ASSERT_EQ(orvel({ "render", in.getFullPathName(), out.getFullPathName() }).exitCode, 0);
+    host::AudioFile result;
+    ASSERT_TRUE(host::readAudioFile(out, result).wasOk());
+    EXPECT_EQ(result.bitsPerSample, 16);
+    EXPECT_EQ(result.sampleRate, 44100.0);
+    EXPECT_EQ(result.samples.getNumChannels(), 1);
+    EXPECT_EQ(result.samples.getNumSamples(), 4800);
+}
+
+TEST_F(RenderCommand, SavedStateComesBackOnTheNextRender)
+{
+    const auto in = write("in.wav", host::makeDrumLoop(48000.0, 0.5));
+    const auto state = dir.getChildFile("song.state");
+    const auto first = dir.getChildFile("first.wav");
+    const auto second = dir.getChildFile("second.wav");
+    ASSERT_EQ(orvel({ "render", in.getFullPathName(), first.getFullPathName(), "--float", "--set", "threshold=0.7",
+                      "--set", "gain=0.5", "--save-state", state.getFullPathName() })
+                  .exitCode,
+              0);
+    ASSERT_TRUE(state.existsAsFile());
+    ASSERT_EQ(orvel({ "render", in.getFullPathName(), second.getFullPathName(), "--float", "--state",
+                      state.getFullPathName() })
+                  .exitCode,
+              0);
+    expectIdentical(read(first), read(second));
+}
+
+TEST_F(RenderCommand, PadsAShorterSidechainWithSilence)
+{
+    const auto loop = host::makeDrumLoop(48000.0, 1.0);
+    juce::AudioBuffer<float> key(1, 24000);
+    key.copyFrom(0, 0, loop, 0, 0, 24000);
+    juce::AudioBuffer<float> quiet(2, loop.getNumSamples());
+    quiet.makeCopyOf(loop);
+    quiet.applyGain(0.05f);
+    const auto in = write("quiet.wav", quiet);
+    const auto sc = write("key.wav", key);
+    const auto out = dir.getChildFile("keyed.wav");
+    const auto run = orvel({ "render", in.getFullPathName(), out.getFullPathName(), "--float", "--sidechain",
+                             sc.getFullPathName(), "--set", "sidechain=1", "--set", "threshold=0.7" });
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Keyed by the loud loop, the quiet one is turned down; it shows as reduction.
+    EXPECT_FALSE(run.output.contains("largest gain reduction  0.0 dB")) << run.output;
+    EXPECT_EQ(read(out).getNumSamples(), loop.getNumSamples());
+}
+
+TEST_F(RenderCommand, ReportsBadInputClearlyAndLeavesNoOutput)
+{
+    const auto out = dir.getChildFile("out.wav");
+    const auto garbage = dir.getChildFile("garbage.wav");
+    garbage.replaceWithText("RIFF but not really a wave file at all");
+    juce::AudioBuffer<float> three(3, 100);
+    three.clear();
+    const auto threeChannels = write("three.wav", three);
+    const auto good = write("good.wav", host::makeDrumLoop(48000.0, 0.1));
+    const auto otherRate = write("rate.wav", host::makeDrumLoop(44100.0, 0.1), 32, 44100.0);
+
+    struct Case
+    {
+        juce::StringArray args;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        { { "render", dir.getChildFile("missing.wav").getFullPathName(), out.getFullPathName() }, 1, "no such file" },
+        { { "render", garbage.getFullPathName(), out.getFullPathName() }, 1, "not an audio file" },
+        { { "render", threeChannels.getFullPathName(), out.getFullPathName() }, 1, "3 channels" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "loudness=1" }, 1, "unknown parameter 'loudness'" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "armode=3" }, 1, "armode=3: outside the range 0 to 2" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "gain=loud" }, 1, "not a number" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--sidechain", otherRate.getFullPathName() }, 1, "44100 Hz" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--wobble" }, 2, "unexpected --wobble" },
+        { { "render", good.getFullPathName() }, 2, "one input and one output" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--block", "0" }, 2, "whole number" },
+        { { "frobnicate" }, 2, "unknown command" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto run = orvel(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.joinIntoString(" ") << "\n" << run.output;
+        EXPECT_TRUE(run.output.contains(c.says)) << c.args.joinIntoString(" ") << "\n" << run.output;
+        EXPECT_FALSE(out.exists()) << c.args.joinIntoString(" ");
+        EXPECT_EQ(dir.findChildFiles(juce::File::findFiles, false, "*.tmp*").size(), 0);
+    }
+}
+} // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "plugin/PluginProcessor.h"
+
+namespace
+{
+juce::MemoryBlock saved(OrvlAudioProcessor& proc)
+{
+    juce::MemoryBlock chunk;
+    proc.getStateInformation(chunk);
+    return chunk;
+}
+
+juce::MemoryBlock envelope(const juce::String& xml)
+{
+    juce::MemoryBlock chunk;
+    const auto utf8 = xml.toUTF8();
+    const auto length = static_cast<juce::uint32>(utf8.sizeInBytes() - 1);
+    chunk.append("VC2!", 4);
+    const juce::uint32 le = juce::ByteOrder::swapIfBigEndian(length);
+    chunk.append(&le, 4);
+    chunk.append(utf8.getAddress(), length);
+    chunk.append("", 1);
+    return chunk;
+}
+
+void setPlain(OrvlAudioProcessor& proc, const char* id, float plain)
+{
+    auto* param = proc.apvts.getParameter(id);
+    param->setValueNotifyingHost(param->convertTo0to1(plain));
+}
+
+std::vector<float> plainValues(OrvlAudioProcessor& proc)
+{
+    std::vector<float> values;
+    for (auto* p : proc.getParameters())
+        values.push_back(dynamic_cast<juce::RangedAudioParameter*>(p)->convertFrom0to1(p->getValue()));
+    return values;
+}
+
+TEST(StateChunk, IsTheFrameworksBinaryXmlEnvelope)
+{
+    OrvlAudioProcessor proc;
+    const auto chunk = saved(proc);
+    const auto* bytes = static_cast<const char*>(chunk.getData());
+    ASSERT_GT(chunk.getSize(), 9u);
+    EXPECT_EQ(std::string(bytes, 4), "VC2!");
+    EXPECT_EQ(chunk.getBitRange(32, 32), chunk.getSize() - 9);
+    EXPECT_EQ(bytes[chunk.getSize() - 1], '\0');
+
+    const std::string xml(bytes + 8, chunk.getSize() - 9);
+    EXPECT_EQ(xml.find('\n'), std::string::npos);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?> <Orvl presetName=\"Default\" editorScale=\"", 0), 0u)
+        << xml;
+    // One child per parameter, in the parameter state's own order.
+    for (const char* id : { "gain", "ratio", "threshold", "attack", "release", "armode", "meter", "sidechain",
+                            "lowcut", "parallel", "bypass" })
+        EXPECT_NE(xml.find("<PARAM id=\"" + std::string(id) + "\" value=\""), std::string::npos) << id;
+    EXPECT_EQ(proc.apvts.state.getNumChildren(), 11);
+    // The scale goes into the copy only.
+    EXPECT_FALSE(proc.apvts.state.hasProperty("editorScale"));
+}
+
+TEST(StateChunk, RoundTripsEveryValueTheNameAndTheScale)
+{
+    OrvlAudioProcessor source;
+    setPlain(source, "gain", 0.4567f);
+    setPlain(source, "threshold", 0.77f);
+    setPlain(source, "armode", 0.0f);
+    setPlain(source, "meter", 2.0f);
+    setPlain(source, "sidechain", 1.0f);
+    setPlain(source, "lowcut", 2.0f);
+    setPlain(source, "parallel", 0.3333f);
+    setPlain(source, "bypass", 1.0f);
+    source.apvts.state.setProperty("presetName", "My Drums", nullptr);
+    source.editorScale = 0.8123f;
+    const auto chunk = saved(source);
+
+    OrvlAudioProcessor restored;
+    restored.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_EQ(plainValues(restored), plainValues(source));
+    EXPECT_EQ(restored.apvts.state.getProperty("presetName").toString(), "My Drums");
+    EXPECT_FLOAT_EQ(restored.editorScale.load(), 0.8123f);
+    EXPECT_EQ(restored.apvts.getRawParameterValue("lowcut")->load(), 2.0f);
+
+    // A later save writes the live scale, not the one that came with the chunk.
+    restored.editorScale = 0.3f;
+    OrvlAudioProcessor again;
+    const auto second = saved(restored);
+    again.setStateInformation(second.getData(), static_cast<int>(second.getSize()));
+    EXPECT_FLOAT_EQ(again.editorScale.load(), 0.3f);
+}
+
+TEST(StateChunk, IgnoresEveryDamagedOrForeignChunk)
+{
+    OrvlAudioProcessor reference;
+    const auto good = saved(reference);
+    const auto goodXml = juce::String::fromUTF8(static_cast<const char*>(good.getData()) + 8,
+                                                static_cast<int>(good.getSize() - 9));
+
+    const auto withLength = [&](juce::int32 length)
+    {
+        auto chunk = good;
+        chunk.setBitRange(32, 32, static_cast<juce::uint32>(length));
+        return chunk;
+    };
+    const auto withByte = [&](size_t index, char value)
+    {
+        auto chunk = good;
+        static_cast<char*>(chunk.getData())[index] = value;
+        return chunk;
+    };
+    const auto truncated = [&](size_t size)
+    {
+        return juce::MemoryBlock(good.getData(), size);
+    };
+
+    const std::pair<const char*, juce::MemoryBlock> cases[] = {
+        { "empty", juce::MemoryBlock() },
+        { "eight bytes", truncated(8) },
+        { "other magic", withByte(0, 'X') },
+        { "length zero", withLength(0) },
+        { "negative length", withLength(-5) },
+        { "text starts with a zero byte", withByte(8, '\0') },
+        { "length beyond the data, ending inside the XML", truncated(good.getSize() / 2) },
+        { "not well-formed", envelope("<?xml version=\"1.0\"?> <Orvl presetName=\"x\"><PARAM") },
+        { "not XML at all", envelope("hello there") },
+        { "another product", envelope(goodXml.replace("<Orvl ", "<Other ").replace("</Orvl>", "</Other>")) },
+    };
+
+    for (const auto& [name, chunk] : cases)
+    {
+        OrvlAudioProcessor proc;
+        setPlain(proc, "ratio", 0.9f);
+        proc.apvts.state.setProperty("presetName", "Kept", nullptr);
+        proc.editorScale = 0.7f;
+        const auto before = plainValues(proc);
+        proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(plainValues(proc), before) << name;
+        EXPECT_EQ(proc.apvts.state.getProperty("presetName").toString(), "Kept") << name;
+        EXPECT_EQ(proc.editorScale.load(), 0.7f) << name;
+    }
+}
+
+TEST(StateChunk, ReadsTheScaleAsTheFrameworkReadsNumbers)
+{
+    const std::pair<const char*, float> cases[] = {
+        { "<Orvl presetName=\"A\"/>", 0.55f },                      // absent
+        { "<Orvl presetName=\"A\" editorScale=\"big\"/>", 0.0f },    // not a number
+        { "<Orvl presetName=\"A\" editorScale=\"0.75px\"/>", 0.75f }, // leading number
+        { "<orvl presetName=\"A\" editorScale=\"0.4\"/>", 0.4f },    // root name in another case
+    };
+    for (const auto& [xml, scale] : cases)
+    {
+        OrvlAudioProcessor proc;
+        proc.editorScale = 0.9f;
+        const auto chunk = envelope(xml);
+        proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_FLOAT_EQ(proc.editorScale.load(), scale) << xml;
+        EXPECT_EQ(proc.apvts.state.getProperty("presetName").toString(), "A") << xml;
+    }
+}
+
+TEST(StateChunk, AChunkWithoutANameReadsAsDefault)
+{
+    OrvlAudioProcessor proc;
+    proc.apvts.state.setProperty("presetName", "Something", nullptr);
+    const auto chunk = envelope("<Orvl/>");
+    proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_FALSE(proc.apvts.state.hasProperty("presetName"));
+    EXPECT_EQ(proc.presetManager.currentName(), "Default");
+}
+} // namespace

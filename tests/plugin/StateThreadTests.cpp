@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "plugin/PluginProcessor.h"
+
+namespace
+{
+std::vector<float> plainValues(juce::AudioProcessor& proc)
+{
+    std::vector<float> values;
+    for (auto* p : proc.getParameters())
+        values.push_back(dynamic_cast<juce::RangedAudioParameter*>(p)->convertFrom0to1(p->getValue()));
+    return values;
+}
+
+// Two complete settings that differ in every parameter.
+juce::MemoryBlock snapshot(float knob, int choice, bool bypass, const char* name)
+{
+    OrvlAudioProcessor proc;
+    for (const char* id : { "gain", "ratio", "threshold", "attack", "release", "parallel" })
+        proc.apvts.getParameter(id)->setValueNotifyingHost(knob);
+    for (const char* id : { "armode", "meter", "sidechain", "lowcut" })
+    {
+        auto* p = proc.apvts.getParameter(id);
+        p->setValueNotifyingHost(p->convertTo0to1(static_cast<float>(choice)));
+    }
+    proc.apvts.getParameter("bypass")->setValueNotifyingHost(bypass ? 1.0f : 0.0f);
+    proc.apvts.state.setProperty("presetName", name, nullptr);
+    juce::MemoryBlock chunk;
+    proc.getStateInformation(chunk);
+    return chunk;
+}
+
+std::pair<std::vector<float>, juce::String> restored(const juce::MemoryBlock& chunk)
+{
+    OrvlAudioProcessor proc;
+    proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    return { plainValues(proc), proc.presetManager.currentName() };
+}
+
+TEST(StateThreads, ChunksSavedWhileBlocksRunAndStatesChangeAreWhole)
+{
+    const juce::MemoryBlock snapshots[] = { snapshot(0.25f, 0, false, "First"), snapshot(0.75f, 1, true, "Second") };
+    const auto expected = std::vector { restored(snapshots[0]), restored(snapshots[1]) };
+
+    OrvlAudioProcessor proc;
+    proc.prepareToPlay(48000.0, 256);
+    std::atomic<bool> running { true };
+
+    std::thread audio([&]
+    {
+        juce::AudioBuffer<float> buffer(2, 256);
+        juce::MidiBuffer midi;
+        juce::Random random(1);
+        while (running)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < 256; ++i)
+                    buffer.setSample(ch, i, random.nextFloat() * 2.0f - 1.0f);
+            const juce::ScopedLock lock(proc.getCallbackLock());
+            proc.processBlock(buffer, midi);
+        }
+    });
+    std::thread restorer([&]
+    {
+        for (int i = 0; running; ++i)
+        {
+            const auto& chunk = snapshots[i % 2];
+            proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        }
+    });
+
+    proc.setStateInformation(snapshots[0].getData(), static_cast<int>(snapshots[0].getSize()));
+    std::vector<juce::MemoryBlock> chunks;
+    const auto end = juce::Time::getMillisecondCounter() + 1000;
+    while (juce::Time::getMillisecondCounter() < end && chunks.size() < 2000)
+    {
+        chunks.emplace_back();
+        proc.getStateInformation(chunks.back());
+    }
+    running = false;
+    audio.join();
+    restorer.join();
+
+    ASSERT_GT(chunks.size(), 10u);
+    for (size_t i = 0; i < chunks.size(); ++i)
+    {
+        const auto got = restored(chunks[i]);
+        EXPECT_TRUE(got == expected[0] || got == expected[1]) << "chunk " << i << " mixes two settings";
+    }
+}
+} // namespace

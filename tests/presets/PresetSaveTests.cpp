@@ -1,0 +1,172 @@
+#include "presets/PresetTestSupport.h"
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+
+namespace presets_test
+{
+namespace
+{
+std::string bytesOf(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    return { static_cast<const char*>(bytes.getData()), bytes.getSize() };
+}
+
+juce::StringArray fileNamesIn(const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& file : folder.findChildFiles(juce::File::findFilesAndDirectories, false))
+        names.add(file.getFileName());
+    names.sort(false);
+    return names;
+}
+
+// Lowers this process's file-size limit, so that writing a file past the
+// limit fails as on a full disk, whatever the permissions of the user.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = previous;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous {};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST_F(PresetTest, SaveSuffixesFactoryNamesOnceAndCaseSensitively)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "Default", "Default (user)" },
+        { "default", "default" },
+        { "Vocal Smooth", "Vocal Smooth (user)" },
+        { "Default (user)", "Default (user)" },
+        { "Default ", "Default " },
+    };
+    for (const auto& [typed, stored] : cases)
+    {
+        SCOPED_TRACE(typed);
+        PresetManager::presetsFolder().deleteRecursively();
+        presets.load("Bass Glue");
+
+        EXPECT_TRUE(presets.save(typed));
+
+        EXPECT_EQ(presets.currentName(), stored);
+        EXPECT_EQ(fileNamesIn(PresetManager::presetsFolder()), juce::StringArray(juce::String(stored) + ".xml"));
+    }
+}
+
+TEST_F(PresetTest, SaveOverwritesAnExistingPresetWithoutAsking)
+{
+    setPlainValue(proc, "gain", 0.2f);
+    ASSERT_TRUE(presets.save("Mine"));
+    setPlainValue(proc, "gain", 0.8f);
+    EXPECT_TRUE(presets.save("Mine"));
+
+    presets.load("Default");
+    presets.load("Mine");
+    EXPECT_NEAR(plainValue(proc, "gain"), 0.8f, 1.0e-6f);
+    EXPECT_EQ(fileNamesIn(PresetManager::presetsFolder()), juce::StringArray("Mine.xml"));
+}
+
+TEST_F(PresetTest, SavedFileMatchesTheCommittedBytes)
+{
+    setValues(proc, { { "gain", 0.42f },
+                      { "ratio", 0.25f },
+                      { "threshold", 0.0f },
+                      { "attack", 0.0001f },
+                      { "release", 1.0f },
+                      { "armode", 1.0f },
+                      { "meter", 2.0f },
+                      { "sidechain", 1.0f },
+                      { "lowcut", 2.0f },
+                      { "parallel", 0.4f },
+                      { "bypass", 1.0f } });
+    ASSERT_TRUE(presets.save("Fixture"));
+
+    const auto expected = bytesOf(juce::File(ORVL_PRESET_FIXTURES).getChildFile("saved-preset.xml"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(bytesOf(PresetManager::presetsFolder().getChildFile("Fixture.xml")), expected);
+}
+
+TEST_F(PresetTest, FailedWriteKeepsTheOldFileAndTheOldName)
+{
+    // 0: the first write is refused with an error; 100: it stops part-way.
+    for (const rlim_t limit : { rlim_t { 0 }, rlim_t { 100 } })
+    {
+        SCOPED_TRACE(static_cast<int>(limit));
+        PresetManager::presetsFolder().deleteRecursively();
+        setPlainValue(proc, "gain", 0.2f);
+        ASSERT_TRUE(presets.save("Mine"));
+        const auto file = PresetManager::presetsFolder().getChildFile("Mine.xml");
+        const auto before = bytesOf(file);
+        ASSERT_GT(before.size(), 100u);
+        presets.load("Room Crush");
+
+        bool saved = true;
+        {
+            const FileSizeLimit tiny(limit);
+            saved = presets.save("Mine");
+        }
+
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(presets.currentName(), "Room Crush");
+        EXPECT_EQ(fileNamesIn(PresetManager::presetsFolder()), juce::StringArray("Mine.xml"));
+    }
+}
+
+TEST_F(PresetTest, SaveFailsWhenTheFileCannotTakeThePresetsPlace)
+{
+    // A non-empty folder where the file should go: the final swap is refused.
+    const auto blocker = PresetManager::presetsFolder().getChildFile("Mine.xml");
+    blocker.getChildFile("keep").create();
+    presets.load("Rap-ish");
+
+    EXPECT_FALSE(presets.save("Mine"));
+    EXPECT_TRUE(blocker.getChildFile("keep").existsAsFile());
+    EXPECT_EQ(presets.currentName(), "Rap-ish");
+    EXPECT_EQ(fileNamesIn(PresetManager::presetsFolder()), juce::StringArray("Mine.xml"));
+}
+
+TEST_F(PresetTest, SaveFailsWhenThePresetsFolderCannotBeMade)
+{
+    const auto folder = PresetManager::presetsFolder();
+    folder.getParentDirectory().createDirectory();
+    folder.replaceWithText("a file in the folder's place");
+    presets.load("Rap-ish");
+
+    EXPECT_FALSE(presets.save("Mine"));
+    EXPECT_EQ(folder.loadFileAsString(), "a file in the folder's place");
+    EXPECT_EQ(presets.currentName(), "Rap-ish");
+}
+
+TEST_F(PresetTest, RemoveDeletesUserFilesOnlyAndKeepsTheName)
+{
+    writePresetFile("Default", "<ORVL_PRESET/>");
+    for (const auto& preset : PresetManager::factory())
+        EXPECT_FALSE(presets.remove(preset.name)) << preset.name;
+    EXPECT_TRUE(PresetManager::presetsFolder().getChildFile("Default.xml").existsAsFile());
+
+    ASSERT_TRUE(presets.save("Mine"));
+    EXPECT_TRUE(presets.remove("Mine"));
+    EXPECT_FALSE(PresetManager::presetsFolder().getChildFile("Mine.xml").exists());
+    EXPECT_EQ(presets.currentName(), "Mine");
+}
+} // namespace
+} // namespace presets_test
