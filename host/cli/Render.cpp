@@ -6,6 +6,7 @@
 #include "host/Instance.h"
 #include "host/Parameters.h"
 #include "host/Render.h"
+#include "plugin/PluginProcessor.h"
 
 namespace cli
 {
@@ -18,6 +19,7 @@ struct RenderJob
     juce::File sidechain;
     juce::File state;
     juce::File saveState;
+    juce::String preset;
     juce::StringArray settings; // id=value
     int blockSize = 512;
     bool asFloat = false;
@@ -54,6 +56,8 @@ RenderJob parse(const juce::StringArray& args)
             job.sidechain = fileArg(a.valueOf(arg));
         else if (arg == "--state")
             job.state = fileArg(a.valueOf(arg));
+        else if (arg == "--preset")
+            job.preset = a.valueOf(arg);
         else if (arg == "--save-state")
             job.saveState = fileArg(a.valueOf(arg));
         else
@@ -83,6 +87,15 @@ juce::Result applySettings(juce::AudioProcessor& proc, const RenderJob& job)
         if (!job.state.loadFileAsData(chunk))
             return juce::Result::fail(job.state.getFullPathName() + ": cannot read the state file");
         proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    }
+    if (job.preset.isNotEmpty())
+    {
+        auto& presets = dynamic_cast<OrvlAudioProcessor&>(proc).presetManager;
+        const auto names = presets.allNames();
+        if (!names.contains(job.preset))
+            return juce::Result::fail("no preset named '" + job.preset + "'; the presets are "
+                                      + names.joinIntoString(", "));
+        presets.load(job.preset);
     }
     for (const auto& setting : job.settings)
     {

@@ -14,7 +14,7 @@ juce::String usageText()
            "  describe [--json]\n"
            "      print the plug-in's description as the host builds it\n"
            "  render IN OUT [--block N] [--float] [--set id=value]... [--sidechain FILE]\n"
-           "         [--state FILE] [--save-state FILE] [--compensate]\n"
+           "         [--state FILE] [--preset NAME] [--save-state FILE] [--compensate]\n"
            "      run a WAV or AIFF file through one instance and write the result\n"
            "  signal OUT [--seconds N] [--rate HZ]\n"
            "      write a drum loop to try the compressor on\n"

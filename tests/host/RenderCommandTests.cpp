@@ -28,8 +28,18 @@ Run orvel(const juce::StringArray& args)
 class RenderCommand : public testing::Test
 {
 protected:
-    void SetUp() override { dir.createDirectory(); }
-    void TearDown() override { dir.deleteRecursively(); }
+    // The command may list user presets: give it a home of its own.
+    void SetUp() override
+    {
+        dir.createDirectory();
+        oldHome = juce::SystemStats::getEnvironmentVariable("HOME", {});
+        setenv("HOME", dir.getFullPathName().toRawUTF8(), 1);
+    }
+    void TearDown() override
+    {
+        setenv("HOME", oldHome.toRawUTF8(), 1);
+        dir.deleteRecursively();
+    }
 
     juce::File write(const juce::String& name, const juce::AudioBuffer<float>& samples, int bits = 32,
                      double rate = 48000.0)
@@ -47,6 +57,7 @@ protected:
     }
 
     const juce::File dir = juce::File::createTempFile("orvel-render");
+    juce::String oldHome;
 };
 
 // What a host would get from the processor for the same samples and blocks.
@@ -145,6 +156,23 @@ TEST_F(RenderCommand, SavedStateComesBackOnTheNextRender)
     expectIdentical(read(first), read(second));
 }
 
+TEST_F(RenderCommand, LoadsAPresetBeforeTheSettings)
+{
+    const auto in = write("in.wav", host::makeDrumLoop(48000.0, 0.5));
+    const auto viaPreset = dir.getChildFile("preset.wav");
+    const auto viaSettings = dir.getChildFile("settings.wav");
+    ASSERT_EQ(orvel({ "render", in.getFullPathName(), viaPreset.getFullPathName(), "--float", "--preset",
+                      "Parallel Crush", "--set", "gain=0.5" })
+                  .exitCode,
+              0);
+    ASSERT_EQ(orvel({ "render", in.getFullPathName(), viaSettings.getFullPathName(), "--float", "--set", "gain=0.5",
+                      "--set", "ratio=1", "--set", "threshold=0.85", "--set", "attack=0.2", "--set", "release=0.4",
+                      "--set", "armode=0", "--set", "parallel=0.4" })
+                  .exitCode,
+              0);
+    expectIdentical(read(viaPreset), read(viaSettings));
+}
+
 TEST_F(RenderCommand, PadsAShorterSidechainWithSilence)
 {
     const auto loop = host::makeDrumLoop(48000.0, 1.0);
@@ -192,6 +220,8 @@ TEST_F(RenderCommand, ReportsBadInputClearlyAndLeavesNoOutput)
         { { "render", good.getFullPathName(), out.getFullPathName(), "--wobble" }, 2, "unexpected --wobble" },
         { { "render", good.getFullPathName() }, 2, "one input and one output" },
         { { "render", good.getFullPathName(), out.getFullPathName(), "--block", "0" }, 2, "whole number" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--preset", "Nope" }, 1,
+          "no preset named 'Nope'; the presets are Default, Vocal Smooth, Rap-ish" },
         { { "frobnicate" }, 2, "unknown command" },
     };
     for (const auto& c : cases)
