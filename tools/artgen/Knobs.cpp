@@ -32,15 +32,15 @@ float fraction(float x)
 // distance, psi the angle from the pointer, clockwise.
 struct KnobModel
 {
-    float frame;
-    float radius;
+    float frame = 0.0f;
+    float radius = 0.0f;
     std::function<float(float r, float psi)> height;
     std::function<bool(float r, float psi)> painted;
     // The body's cast shadow on a lower skirt, from the body's edge radius and top height.
     float castRadius = 0.0f;
     float castHeight = 0.0f;
-    float shadowOffset;
-    float shadowSoftness;
+    float shadowOffset = 0.0f;
+    float shadowSoftness = 0.0f;
 };
 
 Rgba shadeKnobSample(const KnobModel& knob, float rotation, float x, float y)
@@ -76,7 +76,9 @@ Rgba shadeKnobSample(const KnobModel& knob, float rotation, float x, float y)
 
     const bool paint = knob.painted(r, std::atan2(u, -v) - rotation);
     const Vec3 albedo = paint ? Vec3 { 0.80f, 0.78f, 0.70f } : Vec3 { 0.028f, 0.028f, 0.031f };
-    Vec3 colour = albedo * (0.30f + diffuse(n, keyLight) * lit + 0.22f * diffuse(n, fillLight));
+    // Matte paint scatters light evenly: its edges hardly darken on the side away from the light.
+    const Vec3 litNormal = paint ? normalised(n + Vec3 { 0.0f, 0.0f, 1.5f }) : n;
+    Vec3 colour = albedo * (0.30f + diffuse(litNormal, keyLight) * lit + 0.22f * diffuse(litNormal, fillLight));
 
     const float gloss = paint ? 0.35f : 1.0f;
     const float spec = gloss * ((0.85f * highlight(n, keyLight, 45.0f) + 0.10f * highlight(n, keyLight, 6.0f)) * lit
@@ -128,8 +130,8 @@ KnobModel bigKnob()
 
     knob.painted = [](float r, float psi) {
         const float along = r * std::cos(psi), across = std::abs(r * std::sin(psi));
-        const bool onTop = along > 13.0f && (along < 41.0f ? across < 2.2f : std::hypot(across, along - 41.0f) < 2.2f);
-        const bool onSkirt = along > 65.5f && along < 76.5f && across < 2.5f;
+        const bool onTop = along > 13.0f && (along < 40.5f ? across < 2.6f : std::hypot(across, along - 40.5f) < 2.6f);
+        const bool onSkirt = along > 65.5f && along < 76.5f && across < 2.8f;
         return onTop || onSkirt;
     };
     return knob;

@@ -12,7 +12,8 @@ namespace
 {
 namespace vu = art::vu;
 
-constexpr float arcRadius = 900.0f;
+// The arc lies just inside the stretch that every tick is promised to cover.
+constexpr float arcRadius = vu::tickInner - 5.0f;
 constexpr float labelRadius = 1012.0f;
 const juce::Rectangle<float> window { vu::window.x, vu::window.y, vu::window.w, vu::window.h };
 
@@ -134,7 +135,7 @@ void paintScale(juce::Graphics& g, const Fonts& fonts, float light)
         if (mark.db < vu::lowestPrintedDb)
             continue;
         const bool labelled = std::any_of(std::begin(labels), std::end(labels), [&](const Label& l) { return l.db == mark.db; });
-        g.drawLine(juce::Line<float>(onRay(mark.degrees, arcRadius - 2.0f), onRay(mark.degrees, labelled ? 968.0f : 945.0f)),
+        g.drawLine(juce::Line<float>(onRay(mark.degrees, arcRadius - 2.0f), onRay(mark.degrees, vu::tickOuter + (labelled ? 33.0f : 10.0f))),
                    labelled ? 6.5f : 4.5f);
     }
 

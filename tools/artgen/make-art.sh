@@ -9,4 +9,3 @@ build="${ORVEL_BUILD_DIR:-$root/build}"
 [[ -f "$build/CMakeCache.txt" ]] ||
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target orvel_art
-echo "contact sheet: $build/tools/artgen/contact-sheet.png"

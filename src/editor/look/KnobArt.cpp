@@ -20,10 +20,7 @@ KnobArt& KnobArt::get()
 
 KnobArt& KnobArt::load()
 {
-    auto& art = get();
-    if (! art.bigKnob.isValid())
-        art.loadImages();
-    return art;
+    return get().ensureLoaded();
 }
 
 void KnobArt::releaseImages()
@@ -44,6 +41,13 @@ KnobArt& KnobArt::releasableHolder()
     // may already have shut down.
     static auto* const art = new KnobArt { Start::empty };
     return *art;
+}
+
+KnobArt& KnobArt::ensureLoaded()
+{
+    if (! bigKnob.isValid())
+        loadImages();
+    return *this;
 }
 
 void KnobArt::loadImages()

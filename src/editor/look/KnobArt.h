@@ -36,6 +36,9 @@ public:
     static KnobArt& processLifetimeHolder(); // built loaded on first use, destroyed at exit
     static KnobArt& releasableHolder();      // built empty on first use, never freed
 
+    // This holder, after loading its images when bigKnob is not valid.
+    KnobArt& ensureLoaded();
+
     void loadImages();
     void clearImages();
 };

@@ -31,22 +31,20 @@ float panelFontFactor(const std::optional<juce::String>& scaleVariable)
 {
     return static_cast<float>(scaleVariable.value_or("1.02").getDoubleValue());
 }
+
+const PanelFontSettings& panelFontSettings()
+{
+    static const PanelFontSettings settings {
+        panelFontFamily(platform.fontRule, environmentValue("ORVL_FONT"), [] { return juce::Font::findAllTypefaceNames(); }),
+        panelFontFactor(environmentValue("ORVL_FONT_SCALE"))
+    };
+    return settings;
+}
 } // namespace look
 
 juce::Font panelFont(float size, bool bold)
 {
-    struct Settings
-    {
-        juce::String family;
-        float factor;
-    };
-
-    static const Settings settings {
-        look::panelFontFamily(look::platform.fontRule, look::environmentValue("ORVL_FONT"),
-                              [] { return juce::Font::findAllTypefaceNames(); }),
-        look::panelFontFactor(look::environmentValue("ORVL_FONT_SCALE"))
-    };
-
+    const auto& settings = look::panelFontSettings();
     return juce::Font(juce::FontOptions(settings.family, size * settings.factor,
                                         bold ? juce::Font::bold : juce::Font::plain));
 }

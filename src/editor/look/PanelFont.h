@@ -23,4 +23,13 @@ juce::String panelFontFamily(FontRule rule, const std::optional<juce::String>& f
 
 // The size factor for the value of ORVL_FONT_SCALE: its leading number, 0 when there is none.
 float panelFontFactor(const std::optional<juce::String>& scaleVariable);
+
+struct PanelFontSettings
+{
+    juce::String family;
+    float factor;
+};
+
+// The settings of this process: worked out from the environment on the first call, then kept.
+const PanelFontSettings& panelFontSettings();
 } // namespace look
