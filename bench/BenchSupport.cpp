@@ -76,8 +76,8 @@ void Programme::next(float* l, float* r, int numSamples)
 void reportPerSample(benchmark::State& state, int samplesPerIteration)
 {
     const auto samples = static_cast<double>(samplesPerIteration);
-    state.counters["ns/sample"] =
-        benchmark::Counter(samples * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["x realtime"] = benchmark::Counter(samples / kRate, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["per_sample"] =
+        benchmark::Counter(samples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["realtime"] = benchmark::Counter(samples / kRate, benchmark::Counter::kIsIterationInvariantRate);
 }
 } // namespace bench

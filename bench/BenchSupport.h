@@ -43,6 +43,7 @@ private:
     std::size_t at = 0;
 };
 
-// Reports ns per stereo sample and how many times faster than real time.
+// Reports the time per stereo sample ("per_sample") and the seconds of
+// 48 kHz audio processed per second, that is, times real time ("realtime").
 void reportPerSample(benchmark::State& state, int samplesPerIteration);
 } // namespace bench

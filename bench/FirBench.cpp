@@ -7,6 +7,7 @@ namespace
 // The calibrated filter sample by sample on its rings, summing in tap order.
 void firInOrder(benchmark::State& state)
 {
+    const bench::FlushDenormals flush;
     tarvo::Model m = bench::preparedModel({});
     bench::Programme programme;
     std::vector<float> left(bench::kBlock), right(bench::kBlock);
@@ -29,6 +30,7 @@ void firKernel(benchmark::State& state, tarvo::detail::FirKernel kernel, bool ru
         state.SkipWithError("this CPU cannot run the kernel");
         return;
     }
+    const bench::FlushDenormals flush;
     const tarvo::Model m = bench::preparedModel({});
     const int n = static_cast<int>(m.fir.taps.size());
     const auto history = static_cast<std::size_t>(n - 1);

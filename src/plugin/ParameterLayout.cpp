@@ -1,7 +1,27 @@
 #include "PluginProcessor.h"
 #include "ValueTexts.h"
 
+#include <cmath>
+
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
+
+namespace
+{
+// The framework's reading of a typed value, except that "nan" reads as 0 like
+// any other text that is not a number: a NaN knob would silence the output.
+float knobFromText(const juce::String& text)
+{
+    const float value = text.getFloatValue();
+    return std::isnan(value) ? 0.0f : value;
+}
+
+juce::AudioParameterFloatAttributes knobAttributes(std::function<juce::String(float, int)> toText)
+{
+    return juce::AudioParameterFloatAttributes()
+        .withStringFromValueFunction(std::move(toText))
+        .withValueFromStringFunction(knobFromText);
+}
+} // namespace
 
 Layout OrvlAudioProcessor::createLayout()
 {
@@ -11,9 +31,8 @@ Layout OrvlAudioProcessor::createLayout()
     const auto makeFloatParam = [&](const char* id, const char* name, float defaultValue,
                                     juce::String (*toText)(float, int))
     {
-        return std::make_unique<juce::AudioParameterFloat>(
-            juce::ParameterID { id, versionHint }, name, knobRange, defaultValue,
-            juce::AudioParameterFloatAttributes().withStringFromValueFunction(toText));
+        return std::make_unique<juce::AudioParameterFloat>(juce::ParameterID { id, versionHint }, name, knobRange,
+                                                           defaultValue, knobAttributes(toText));
     };
 
     std::vector<std::unique_ptr<juce::RangedAudioParameter>> params;
@@ -35,7 +54,7 @@ Layout OrvlAudioProcessor::createLayout()
     const std::function<juce::String(float, int)> fmtParallel = orvel::fmtParallel;
     params.push_back(std::make_unique<juce::AudioParameterFloat>(
         juce::ParameterID { "parallel", versionHint }, "Parallel Compression", knobRange, 1.0f,
-        juce::AudioParameterFloatAttributes().withStringFromValueFunction(fmtParallel)));
+        knobAttributes(fmtParallel)));
     params.push_back(std::make_unique<juce::AudioParameterBool>(
         juce::ParameterID { "bypass", versionHint }, "Bypass", false));
 

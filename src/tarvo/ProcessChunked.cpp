@@ -44,12 +44,20 @@ TargetLaw targetLawOf(const Model& m, float slopeProduct) noexcept
     return { m.thresholdDb, m.knee, m.maxReduction, m.ceilingKnee, slopeProduct, atRest, quiet };
 }
 
+// One path's way from power to reduction amount, a stage at a time.
+struct TargetStages
+{
+    float value[kChunk];  // the power, the level, the shaped reduction in dB, the amount
+    bool atRest[kChunk];  // the amount is the law's amount at rest
+    bool soft[kChunk];
+};
+
 struct Chunk
 {
     float delayedL[kChunk];
     float delayedR[kChunk];
-    float fixTarget[kChunk];   // power1 first, then the Fix path's target
-    float mainTarget[kChunk];  // power2 first, then the main path's target
+    TargetStages fix;
+    TargetStages main;
     float makeup[kChunk];
     float wetShare[kChunk];
     float wetL[kHistory + kChunk];  // the filter's history, then this chunk's wet input
@@ -57,6 +65,51 @@ struct Chunk
     float filteredL[kChunk];
     float filteredR[kChunk];
 };
+
+// From detector powers to reduction amounts, one loop per stage rather than
+// one per sample: the libm calls of different samples are independent, and
+// in short loops the CPU overlaps them instead of waiting on each chain.
+void runTargets(TargetStages& s, int count, const TargetLaw& law) noexcept
+{
+    for (int i = 0; i < count; ++i)
+    {
+        s.atRest[i] = s.value[i] <= law.quietPower;
+        if (!s.atRest[i])
+            s.value[i] = levelDb(s.value[i]);
+    }
+
+    for (int i = 0; i < count; ++i)
+    {
+        s.soft[i] = false;
+        if (s.atRest[i])
+            continue;
+        const Shaped knee = kneeOutsideSoft(s.value[i] - law.thresholdDb, law.knee);
+        s.soft[i] = knee.soft;
+        s.value[i] = knee.soft ? std::exp(knee.value) : knee.value;
+    }
+    for (int i = 0; i < count; ++i)
+        if (!s.atRest[i])
+        {
+            s.value[i] = law.slopeProduct * (s.soft[i] ? kneeSoft(s.value[i], law.knee) : s.value[i]);
+            s.atRest[i] = s.value[i] == 0.0f;
+        }
+
+    for (int i = 0; i < count; ++i)
+    {
+        s.soft[i] = false;
+        if (s.atRest[i])
+            continue;
+        const Shaped ceiling = ceilingOutsideSoft(s.value[i], law.maxReduction, law.ceilingKnee);
+        s.soft[i] = ceiling.soft;
+        s.value[i] = ceiling.soft ? std::exp(ceiling.value) : ceiling.value;
+    }
+    for (int i = 0; i < count; ++i)
+        if (s.soft[i])
+            s.value[i] = ceilingSoft(s.value[i], law.maxReduction, law.ceilingKnee);
+
+    for (int i = 0; i < count; ++i)
+        s.value[i] = s.atRest[i] ? law.atRest : amountOfDb(s.value[i]);
+}
 
 // Everything that does not depend on the gain: look-ahead, detector, glides.
 void runDetector(Model& m, const float* xL, const float* xR, const float* scL, const float* scR, int count,
@@ -69,6 +122,8 @@ void runDetector(Model& m, const float* xL, const float* xR, const float* scL, c
         m.lookahead.delay(c.delayedL[i], c.delayedR[i]);
     }
 
+    // Locals rather than members: the stores into the chunk could alias the
+    // model as far as the compiler knows, and would pin every state to memory.
     const bool external = m.params.sidechainExt;
     const bool lowCut = m.lowCutOn;
     Biquad lowCutL = m.lowCutL;
@@ -103,8 +158,8 @@ void runDetector(Model& m, const float* xL, const float* xR, const float* scL, c
         const float p = detectorPower(eL, eR);
         power1 = glide(power1, p, detectorCoef);
         power2 = glide(power2, p, levelCoef);
-        c.fixTarget[i] = power1;
-        c.mainTarget[i] = power2;
+        c.fix.value[i] = power1;
+        c.main.value[i] = power2;
         makeup = glide(makeup, makeupTarget, coef8ms);
         c.makeup[i] = makeup;
         onRamp = glide(onRamp, k.bypassTarget, coef10ms);
@@ -120,56 +175,9 @@ void runDetector(Model& m, const float* xL, const float* xR, const float* scL, c
     m.mix = mix;
 }
 
-// Turns detector powers into reduction amounts. One loop per stage, not one
-// per sample: the libm calls of different samples are independent, and in
-// short loops the CPU overlaps them instead of waiting on each one's chain.
-void runTargets(float* values, int count, const TargetLaw& law) noexcept
-{
-    bool atRest[kChunk];
-    bool soft[kChunk];
-    for (int i = 0; i < count; ++i)
-    {
-        atRest[i] = values[i] <= law.quietPower;
-        if (!atRest[i])
-            values[i] = levelDb(values[i]);
-    }
-
-    for (int i = 0; i < count; ++i)
-    {
-        soft[i] = false;
-        if (atRest[i])
-            continue;
-        const Shaped s = kneeOutsideSoft(values[i] - law.thresholdDb, law.knee);
-        soft[i] = s.soft;
-        values[i] = s.soft ? std::exp(s.value) : s.value;
-    }
-    for (int i = 0; i < count; ++i)
-        if (!atRest[i])
-        {
-            values[i] = law.slopeProduct * (soft[i] ? kneeSoft(values[i], law.knee) : values[i]);
-            atRest[i] = values[i] == 0.0f;
-        }
-
-    for (int i = 0; i < count; ++i)
-    {
-        soft[i] = false;
-        if (atRest[i])
-            continue;
-        const Shaped s = ceilingOutsideSoft(values[i], law.maxReduction, law.ceilingKnee);
-        soft[i] = s.soft;
-        values[i] = s.soft ? std::exp(s.value) : s.value;
-    }
-    for (int i = 0; i < count; ++i)
-        if (soft[i])
-            values[i] = ceilingSoft(values[i], law.maxReduction, law.ceilingKnee);
-
-    for (int i = 0; i < count; ++i)
-        values[i] = atRest[i] ? law.atRest : amountOfDb(values[i]);
-}
-
 // The attack/release recursion and the gain stage; writes the wet input.
 template <ArMode mode>
-void runGain(Model& m, int count, const CallConstants& k, Chunk& c, float* wetL, float* wetR) noexcept
+void runGain(Model& m, int count, const CallConstants& k, const Chunk& c, float* wetL, float* wetR) noexcept
 {
     const bool man = mode == ArMode::man;
     const float fixAttackCoef = m.fixAttackCoef;
@@ -188,13 +196,13 @@ void runGain(Model& m, int count, const CallConstants& k, Chunk& c, float* wetL,
         float fast = 0.0f;
         if constexpr (mode != ArMode::man)
         {
-            fixState = fixStep(fixState, c.fixTarget[i], fixAttackCoef, fixReleaseFactor);
+            fixState = fixStep(fixState, c.fix.value[i], fixAttackCoef, fixReleaseFactor);
             fast = fixState;
         }
         if constexpr (mode != ArMode::fix)
         {
-            manual = manualStep(manual, c.mainTarget[i] * targetFactor + k.manualFloor, manualAttackCoef, releaseBias,
-                                releaseStep);
+            const float v = c.main.value[i] * targetFactor + k.manualFloor;
+            manual = manualStep(manual, v, manualAttackCoef, releaseBias, releaseStep);
             fast = mode == ArMode::man ? manualOutput(manual, k.manualFloor)
                                        : std::max(manualOutput(manual, k.manualFloor), fixState);
         }
@@ -231,8 +239,8 @@ void runLowpass(FirLowpass& fir, FirKernel kernel, int count, Chunk& c) noexcept
     }
 
     // The ring's last n - 1 inputs, oldest first, just before the chunk's.
-    const auto* ringL = fir.histL.data();
-    const auto* ringR = fir.histR.data();
+    float* ringL = fir.histL.data();
+    float* ringR = fir.histR.data();
     const int older = n - 1 - fir.pos;
     std::copy(ringL + fir.pos + 1, ringL + n, wetL - (n - 1));
     std::copy(ringR + fir.pos + 1, ringR + n, wetR - (n - 1));
@@ -241,14 +249,15 @@ void runLowpass(FirLowpass& fir, FirKernel kernel, int count, Chunk& c) noexcept
 
     kernel(fir.taps.data(), n, wetL, wetR, c.filteredL, c.filteredR, count);
 
+    int pos = fir.pos;
     for (int i = 0; i < count; ++i)
     {
-        const auto p = static_cast<std::size_t>(fir.pos);
-        fir.histL[p] = wetL[i];
-        fir.histR[p] = wetR[i];
-        if (++fir.pos == n)
-            fir.pos = 0;
+        ringL[pos] = wetL[i];
+        ringR[pos] = wetR[i];
+        if (++pos == n)
+            pos = 0;
     }
+    fir.pos = pos;
 }
 
 void runMix(float* left, float* right, const float* yL, const float* yR, int count, const Chunk& c) noexcept
@@ -282,9 +291,9 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
                     count, k, c);
 
         if (k.mode != ArMode::man)
-            runTargets(c.fixTarget, count, fixLaw);
+            runTargets(c.fix, count, fixLaw);
         if (k.mode != ArMode::fix)
-            runTargets(c.mainTarget, count, mainLaw);
+            runTargets(c.main, count, mainLaw);
 
         float* wetL = c.wetL + kHistory;
         float* wetR = c.wetR + kHistory;
@@ -306,7 +315,6 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
         }
     }
 }
-
 } // namespace tarvo::detail
 
 namespace tarvo

@@ -26,9 +26,9 @@ inline ArMode arModeOf(std::int32_t index) noexcept
 struct CallConstants
 {
     ArMode mode;
-    float bypassTarget;  // a
-    float manualFloor;   // F
-    float weight;        // m, the smoothed reduction's share
+    float bypassTarget;  // 1 while active, 0 while bypassed
+    float manualFloor;
+    float weight;        // the smoothed reduction's share of the applied one
     float oneMinusWeight;
 };
 
@@ -119,11 +119,12 @@ inline float amountOfDb(float reductionDb) noexcept
     return std::pow(10.0f, reductionDb * 0.05f) - 1.0f;
 }
 
-// Fast attack towards the target, release by the fixed decay of the gain's share.
+// Attack by a one-pole; release decays g / (1 + g), the share of the signal
+// taken away, by a fixed factor per sample.
 inline float fixStep(float state, float target, float attackCoef, float releaseFactor) noexcept
 {
     if (target > state)
-        return state + (target - state) * attackCoef;
+        return glide(state, target, attackCoef);
     const float q = state / (state + 1.0f) * releaseFactor;
     return std::max(q / std::max(1.0f - q, 1e-6f), target);
 }
@@ -132,7 +133,7 @@ inline float fixStep(float state, float target, float attackCoef, float releaseF
 inline float manualStep(float state, float v, float attackCoef, float bias, float step) noexcept
 {
     if (v > state)
-        return state + (v - state) * attackCoef;
+        return glide(state, v, attackCoef);
     return std::max(state - (state + bias) * step, v);
 }
 

@@ -16,4 +16,9 @@ std::string firKernelName(const testing::TestParamInfo<FirKernelCase>& c)
 {
     return c.param.name;
 }
+
+void PrintTo(const FirKernelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 } // namespace tarvo::test

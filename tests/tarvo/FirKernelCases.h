@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,4 +20,5 @@ struct FirKernelCase
 
 std::vector<FirKernelCase> firKernels();
 std::string firKernelName(const testing::TestParamInfo<FirKernelCase>& c);
+void PrintTo(const FirKernelCase& c, std::ostream* os);
 } // namespace tarvo::test

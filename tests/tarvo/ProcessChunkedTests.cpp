@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "FirKernelCases.h"
 #include "ModelFixture.h"
@@ -140,6 +142,13 @@ std::vector<Scenario> scenarios()
               m = Model {};
               m.setParams(kCompressing, true);
           } },
+        { "hard knee and ceiling", kCompressing, with([](Params& p) { p.threshold = 0.3f; }), SideChain::internal,
+          [](Model& m) {
+              m.cal.kneeDb = 0.0f;
+              m.cal.ceilingKneeDb = 0.0f;
+          } },
+        { "knee too wide for a quiet level", kCompressing, with([](Params& p) { p.threshold = 0.3f; }),
+          SideChain::internal, [](Model& m) { m.cal.kneeDb = 6.0f; } },
         { "modes out of range", with([](Params& p) {
               p = kCompressing;
               p.arMode = 7;
