@@ -1,41 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "ModelFixture.h"
-
-// Every plain allocation of this executable comes through here and is counted
-// (the model has no over-aligned types).
-namespace
-{
-std::atomic<long> allocations { 0 };
-
-void* counted(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "host/AllocationCounter.h"
 
 namespace
 {
 TEST(Allocation, TheCounterSeesAllocations)
 {
-    const long before = allocations.load();
+    const host::AllocationCounter counter;
     auto* p = new std::vector<float>(16);
     delete p;
-    EXPECT_GE(allocations.load() - before, 2);
+    EXPECT_GE(counter.count(), 2u);
 }
 
 TEST(Allocation, SetParamsAndProcessAllocateNothing)
@@ -53,7 +28,7 @@ TEST(Allocation, SetParamsAndProcessAllocateNothing)
         settings[i].active = i != 4;
     }
 
-    const long before = allocations.load();
+    const host::AllocationCounter counter;
     for (const tarvo::Params& p : settings)
         for (int n : { 1, 64, 200, 512, 8192 })
         {
@@ -62,6 +37,6 @@ TEST(Allocation, SetParamsAndProcessAllocateNothing)
             m.setParams(p, true);
             m.process(main.left.data(), main.right.data(), nullptr, nullptr, n);
         }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(counter.count(), 0u);
 }
 } // namespace
