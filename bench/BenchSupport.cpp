@@ -29,12 +29,8 @@ FlushDenormals::~FlushDenormals()
 tarvo::Model preparedModel(const tarvo::Params& params)
 {
     tarvo::Model m;
-    m.sampleRate = kRate;
-    m.fir.on = m.cal.firOn;
-    m.fir.design(m.cal.firCutoff, m.cal.firTransition, m.cal.firStopbandDb);
-    m.lookahead.prepare(m.cal.lookaheadMs, kRate);
-    m.setParams(params, true);
-    m.reset();
+    m.params = params;
+    m.prepare(kRate);
     return m;
 }
 

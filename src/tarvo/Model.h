@@ -56,6 +56,9 @@ struct Model
     float reduction = 0.0f;  // amount g: the gain applied next is 1 / (1 + g)
     float appliedGain = 1.0f;
 
+    // Readies the model for a sample rate: designs the filter, sizes the
+    // look-ahead, re-applies params with the glides snapped and clears all state.
+    void prepare(double newSampleRate);
     // Once per block, before process; snap jumps the glides to their targets.
     void setParams(const Params& p, bool snap) noexcept;
     void reset() noexcept;

@@ -8,12 +8,8 @@ namespace tarvo::test
 Model preparedModel(const Params& params, double sampleRate)
 {
     Model m;
-    m.sampleRate = sampleRate;
-    m.fir.on = m.cal.firOn;
-    m.fir.design(m.cal.firCutoff, m.cal.firTransition, m.cal.firStopbandDb);
-    m.lookahead.prepare(m.cal.lookaheadMs, sampleRate);
-    m.setParams(params, true);
-    m.reset();
+    m.params = params;
+    m.prepare(sampleRate);
     return m;
 }
 
