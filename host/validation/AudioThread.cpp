@@ -14,6 +14,14 @@ AudioThread::~AudioThread()
     stop();
 }
 
+void AudioThread::playOn(juce::int64 moreBlocks)
+{
+    const auto until = count.load() + moreBlocks;
+    const double start = juce::Time::getMillisecondCounterHiRes();
+    while (count.load() < until && juce::Time::getMillisecondCounterHiRes() - start < 1000.0)
+        std::this_thread::yield();
+}
+
 juce::String AudioThread::stop()
 {
     running = false;

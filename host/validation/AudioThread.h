@@ -19,6 +19,8 @@ public:
     AudioThread(const AudioThread&) = delete;
     AudioThread& operator=(const AudioThread&) = delete;
 
+    // Waits, for a second at most, until a few more blocks have played.
+    void playOn(juce::int64 moreBlocks);
     // Ends after the block under way; returns the first bad sample, or empty.
     juce::String stop();
     juce::int64 blocks() const noexcept { return count.load(); }

@@ -58,7 +58,7 @@ Result automation(Context& ctx)
     bool ok = true;
     for (const int channels : kMainChannels)
         ok = ok && automateGrid(ctx, result, channels, changes);
-    result.what = "automation " + gridText() + " in 32-sample pieces, mono and stereo (" + juce::String(changes)
+    result.what = "automation " + gridText() + " in 32-sample pieces with up to 10 changes each, mono and stereo (" + juce::String(changes)
                   + " parameter changes, " + juce::String(result.blocks) + " blocks)";
     return result;
 }

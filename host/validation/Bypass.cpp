@@ -3,6 +3,7 @@
 
 #include "Checks.h"
 #include "Grid.h"
+#include "ParameterValues.h"
 #include "Signals.h"
 #include "host/Instance.h"
 #include "host/Parameters.h"
@@ -57,6 +58,8 @@ bool bypassAt(Context& ctx, double rate, Result& result)
     auto* bypassParam = proc.getBypassParameter();
     if (bypassParam == nullptr)
         return result.fail("the processor names no bypass parameter");
+    if (nameOf(*bypassParam) != "bypass")
+        return result.fail("the host's bypass is the parameter " + nameOf(*bypassParam) + ", not bypass");
     bypassParam->setValueNotifyingHost(0.0f);
     if (const auto problem = compressHard(proc); problem.isNotEmpty())
         return result.fail(problem);
@@ -86,6 +89,7 @@ bool bypassAt(Context& ctx, double rate, Result& result)
     bypassParam->setValueNotifyingHost(1.0f);
     const int faded = juce::roundToInt(rate * kFadeSeconds);
     float left = 0.0f;
+    juce::Range<float> reductions;
     for (int done = 0; done < juce::roundToInt(rate * kBypassedSeconds); done += kBlock)
     {
         play();
@@ -93,16 +97,24 @@ bool bypassAt(Context& ctx, double rate, Result& result)
             return result.fail(where + juce::String(1000.0 * juce::jmax(done, faded) / rate, 1)
                                + " ms after bypass the output is still " + juce::String(late, 4) + " off the input");
         left = largestDifference(block, dry, 2, 0);
-        if (orvl != nullptr)
-            if (const auto problem = meterProblem(*orvl, dry, block); problem.isNotEmpty())
-                return result.fail(where + "bypassed, " + problem);
+        if (orvl == nullptr)
+            continue;
+        if (const auto problem = meterProblem(*orvl, dry, block); problem.isNotEmpty())
+            return result.fail(where + "bypassed, " + problem);
+        reductions = done == 0 ? juce::Range<float>::withStartAndLength(orvl->gainReductionDb, 0.0f)
+                               : reductions.getUnionWith(orvl->gainReductionDb.load());
     }
     if (left > kGone)
         return result.fail(where + juce::String(1000.0 * kBypassedSeconds, 0) + " ms after bypass the output is still "
                            + juce::String(left, 6) + " off the input");
-    if (orvl != nullptr && orvl->gainReductionDb > kReducingDb)
+    if (orvl == nullptr)
+        return true;
+    if (orvl->gainReductionDb > kReducingDb)
         return result.fail(where + "bypassed, the gain reduction meter reads "
                            + juce::String(orvl->gainReductionDb.load(), 2) + " dB while the input asks for reduction");
+    if (reductions.isEmpty())
+        return result.fail(where + "bypassed, the gain reduction meter stood still at "
+                           + juce::String(reductions.getStart(), 2) + " dB on noise");
     return true;
 }
 } // namespace

@@ -50,7 +50,7 @@ Result processing(Context& ctx)
     for (const int channels : kMainChannels)
         for (const bool release : { true, false })
             ok = ok && playGrid(ctx, result, channels, release);
-    result.what = "processing " + gridText() + ", mono and stereo, with and without release ("
+    result.what = "processing " + gridText() + ", mono and stereo, random settings, with and without release ("
                   + juce::String(result.blocks) + " blocks)";
     return result;
 }

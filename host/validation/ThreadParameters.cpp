@@ -26,6 +26,7 @@ Result parametersAcrossThreads(Context& ctx)
                                      params[index]->setValueNotifyingHost(ctx.random.nextFloat());
                                      last[static_cast<size_t>(index)] = plainValue(*params[index]);
                                  });
+        audio.playOn(2); // the host plays on after the last change
         problem = audio.stop();
         result.blocks = audio.blocks();
     }

@@ -50,8 +50,8 @@ Result views(Context& ctx)
             result.fail("the audio thread played " + problem);
     }
 
-    result.what = "views: opened and closed " + juce::String(times) + " times, and " + juce::String(times)
-                  + " times while blocks play";
+    result.what = "views: " + juce::String(times) + " openings and closings, and " + juce::String(times)
+                  + " more while blocks play";
     return result;
 }
 } // namespace host::validation

@@ -2,8 +2,7 @@
 
 #include "plugin/PluginProcessor.h"
 
-OrvlAudioProcessorEditor::OrvlAudioProcessorEditor(OrvlAudioProcessor& p)
-    : juce::AudioProcessorEditor(p), proc(p)
+OrvlAudioProcessorEditor::OrvlAudioProcessorEditor(OrvlAudioProcessor& p) : juce::AudioProcessorEditor(p)
 {
     setSize(1086, 348);
 }

@@ -4,12 +4,9 @@
 
 class OrvlAudioProcessor;
 
-// Placeholder until the faceplate lands.
+// Placeholder until the faceplate lands: an empty window of the default size.
 class OrvlAudioProcessorEditor : public juce::AudioProcessorEditor
 {
 public:
     explicit OrvlAudioProcessorEditor(OrvlAudioProcessor& p);
-
-private:
-    OrvlAudioProcessor& proc;
 };

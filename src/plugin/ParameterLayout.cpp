@@ -1,18 +1,15 @@
+#include "TextReading.h"
 #include "PluginProcessor.h"
 #include "ValueTexts.h"
-
-#include <cmath>
 
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
 
 namespace
 {
-// The framework's reading of a typed value, except that "nan" reads as 0 like
-// any other text that is not a number: a NaN knob would silence the output.
+// The framework's reading of a typed value; a NaN knob would silence the output.
 float knobFromText(const juce::String& text)
 {
-    const float value = text.getFloatValue();
-    return std::isnan(value) ? 0.0f : value;
+    return orvel::numberOrZero(text.getFloatValue());
 }
 
 juce::AudioParameterFloatAttributes knobAttributes(std::function<juce::String(float, int)> toText)

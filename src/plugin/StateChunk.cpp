@@ -1,4 +1,32 @@
 #include "PluginProcessor.h"
+#include "TextReading.h"
+
+namespace
+{
+// The text of a chunk as the framework's envelope reader will take it; text
+// its parser cannot take safely makes the chunk a damaged one.
+bool textIsSafe(const void* data, int sizeInBytes)
+{
+    if (sizeInBytes < 9)
+        return true; // the envelope reader refuses it
+    const auto* bytes = static_cast<const char*>(data);
+    const auto length = static_cast<juce::int32>(juce::ByteOrder::littleEndianInt(bytes + 4));
+    return orvel::isSafeXmlText(bytes + 8, std::min(length, sizeInBytes - 8));
+}
+
+// A "value" that reads as NaN would reach the sound; it reads as 0 instead.
+void readNaNValuesAsZero(juce::ValueTree& tree)
+{
+    static const juce::Identifier value { "value" };
+    for (auto child : tree)
+        if (child.hasProperty(value))
+        {
+            const auto number = static_cast<float>(static_cast<double>(child[value]));
+            if (std::isnan(number))
+                child.setProperty(value, orvel::numberOrZero(number), nullptr);
+        }
+}
+} // namespace
 
 void OrvlAudioProcessor::getStateInformation(juce::MemoryBlock& destData)
 {
@@ -14,12 +42,18 @@ void OrvlAudioProcessor::getStateInformation(juce::MemoryBlock& destData)
 
 void OrvlAudioProcessor::setStateInformation(const void* data, int sizeInBytes)
 {
+    if (!textIsSafe(data, sizeInBytes))
+        return;
     const auto xml = getXmlFromBinary(data, sizeInBytes);
     if (xml == nullptr || !xml->hasTagName(apvts.state.getType()))
         return;
 
-    const auto tree = juce::ValueTree::fromXml(*xml);
-    editorScale.store(static_cast<float>(static_cast<double>(tree.getProperty("editorScale", 0.55))));
+    auto tree = juce::ValueTree::fromXml(*xml);
+    readNaNValuesAsZero(tree);
+    // Text that is no number gives 0, "nan" and "inf" included: the editor
+    // replaces any such scale with its default when it opens.
+    const auto scale = static_cast<float>(static_cast<double>(tree.getProperty("editorScale", 0.55)));
+    editorScale.store(std::isfinite(scale) ? scale : 0.0f);
 
     const juce::ScopedLock guard(presetManager.stateLock());
     apvts.replaceState(tree);

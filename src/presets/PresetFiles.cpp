@@ -1,5 +1,7 @@
 #include "PresetFiles.h"
 
+#include "plugin/TextReading.h"
+
 namespace orvel
 {
 juce::File presetFileOf(const juce::File& folder, const juce::String& name)
@@ -13,6 +15,19 @@ juce::File presetFileOf(const juce::File& folder, const juce::String& name)
     const auto file = folder.getChildFile(fileName);
     const bool directlyInside = file.getParentDirectory() == folder && file.getFileName() == fileName;
     return directlyInside ? file : juce::File();
+}
+
+std::unique_ptr<juce::XmlElement> readDocument(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes) || bytes.getSize() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+
+    // Text the framework's parser cannot take safely counts as not well-formed.
+    const auto text = juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize()));
+    if (!isSafeXmlText(text.toRawUTF8(), static_cast<int>(text.getNumBytesAsUTF8())))
+        return nullptr;
+    return juce::XmlDocument::parse(text);
 }
 
 bool writeWhole(const juce::XmlElement& document, const juce::File& file)

@@ -1,8 +1,8 @@
 #include "PresetManager.h"
 
 #include "PresetFiles.h"
+#include "plugin/TextReading.h"
 
-#include <cmath>
 #include <utility>
 
 namespace
@@ -16,11 +16,9 @@ void setPlainValue(juce::AudioProcessorValueTreeState& apvts, const juce::String
         param->setValueNotifyingHost(param->convertTo0to1(value));
 }
 
-// Text that is no number reads as 0; "nan" would otherwise slip past the clamp.
 float readNumber(const juce::var& value)
 {
-    const auto number = static_cast<float>(static_cast<double>(value));
-    return std::isnan(number) ? 0.0f : number;
+    return orvel::numberOrZero(static_cast<float>(static_cast<double>(value)));
 }
 
 const PresetManager::Factory* findFactory(const juce::String& name)
@@ -115,7 +113,7 @@ void PresetManager::load(const juce::String& name)
     if (file == juce::File())
         return;
 
-    const auto document = juce::XmlDocument::parse(file);
+    const auto document = orvel::readDocument(file);
     if (document == nullptr)
         return;
 

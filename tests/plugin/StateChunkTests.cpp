@@ -24,6 +24,14 @@ juce::MemoryBlock envelope(const juce::String& xml)
     return chunk;
 }
 
+juce::MemoryBlock bytesOf(std::initializer_list<int> bytes)
+{
+    juce::MemoryBlock block;
+    for (const int b : bytes)
+        block.append(&b, 1); // little-endian: the low byte comes first
+    return block;
+}
+
 void setPlain(OrvlAudioProcessor& proc, const char* id, float plain)
 {
     auto* param = proc.apvts.getParameter(id);
@@ -126,6 +134,13 @@ TEST(StateChunk, IgnoresEveryDamagedOrForeignChunk)
         { "not well-formed", envelope("<?xml version=\"1.0\"?> <Orvl presetName=\"x\"><PARAM") },
         { "not XML at all", envelope("hello there") },
         { "another product", envelope(goodXml.replace("<Orvl ", "<Other ").replace("</Orvl>", "</Other>")) },
+        // Malformed UTF-8 that once sent the framework's parser into an endless
+        // loop, and past the end of the text.
+        { "lone continuation byte", bytesOf({ 0x56, 0x43, 0x32, 0x21, 0x0F, 0x00, 0x00, 0x00, 0x3C, 0x3F, 0x3F, 0x3E,
+                                              0x3C, 0x4F, 0x72, 0x76, 0x6C, 0x3E, 0x3C, 0x3F, 0x3F, 0x3E, 0xB9, 0x00 }) },
+        { "processing instruction before text in an element", envelope("<Orvl><?pi?>text</Orvl>") },
+        { "sequence cut by the end", bytesOf({ 0x56, 0x43, 0x32, 0x21, 0x07, 0x00, 0x00, 0x00, 0x3C, 0x4F, 0x72, 0x76,
+                                               0x6C, 0x3E, 0xEC, 0x00 }) },
     };
 
     for (const auto& [name, chunk] : cases)
@@ -159,6 +174,23 @@ TEST(StateChunk, ReadsTheScaleAsTheFrameworkReadsNumbers)
         EXPECT_FLOAT_EQ(proc.editorScale.load(), scale) << xml;
         EXPECT_EQ(proc.apvts.state.getProperty("presetName").toString(), "A") << xml;
     }
+}
+
+TEST(StateChunk, ValuesThatAreNoNumberReadAsZero)
+{
+    OrvlAudioProcessor proc;
+    setPlain(proc, "gain", 0.8f);
+    setPlain(proc, "ratio", 0.8f);
+    const auto chunk = envelope("<Orvl presetName=\"A\" editorScale=\"nan\"><PARAM id=\"gain\" value=\"nan\"/>"
+                                "<PARAM id=\"ratio\" value=\"inf\"/></Orvl>");
+    proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_EQ(proc.gainParam->load(), 0.0f);
+    EXPECT_EQ(proc.ratioParam->load(), 1.0f) << "an infinity clamps to the range";
+    EXPECT_EQ(proc.editorScale.load(), 0.0f);
+
+    juce::MemoryBlock again;
+    proc.getStateInformation(again);
+    EXPECT_GT(again.getSize(), 9u);
 }
 
 TEST(StateChunk, AChunkWithoutANameReadsAsDefault)

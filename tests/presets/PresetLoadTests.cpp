@@ -192,5 +192,31 @@ TEST_F(PresetTest, UnreadableFileChangesNothingNotEvenTheName)
         EXPECT_EQ(presets.currentName(), "Bass Glue");
     }
 }
+TEST_F(PresetTest, TextTheParserCannotTakeCountsAsNotWellFormed)
+{
+    // A processing instruction before text inside an element sends the
+    // framework's XML parser into an endless loop; malformed UTF-8 too.
+    const std::vector<std::vector<unsigned char>> cases = {
+        { '<', '?', '?', '>', '<', 'T', '>', '<', '?', '?', '>', 0xB9 },
+        [] {
+            std::vector<unsigned char> bytes { '<', '7', 'R' };
+            bytes.insert(bytes.end(), 43, 0xEC);
+            return bytes;
+        }(),
+        { '<', 'X', '>', '<', 'P', 'A', 'R', 'A', 'M', ' ', 'i', 'd', '=', '"', 'g', 'a', 'i', 'n', '"', ' ', 'v',
+          'a', 'l', 'u', 'e', '=', '"', '0', '.', '2', '"', '/', '>', 0xC3, '<', '/', 'X', '>' },
+        { '<', 'X', '>', '<', '?', 'p', '?', '>', 't', 'e', 'x', 't', '<', '/', 'X', '>' },
+    };
+    presets.load("Bass Glue");
+    setValues(proc, kOddValues);
+    for (const auto& bytes : cases)
+    {
+        const auto file = writePresetFile("Broken", "");
+        ASSERT_TRUE(file.replaceWithData(bytes.data(), bytes.size()));
+        presets.load("Broken");
+        expectValues(proc, kOddValues);
+        EXPECT_EQ(presets.currentName(), "Bass Glue");
+    }
+}
 } // namespace
 } // namespace presets_test

@@ -46,9 +46,13 @@ TEST_P(FirKernels, MatchTheRingBitForBit)
             std::vector<float> yL(expectedL.size() + 1, 7.0f), yR = yL;
             GetParam().kernel(ring.taps.data(), numTaps, xL.data() + history, xR.data() + history, yL.data(), yR.data(),
                               count);
+            // Bit for bit: the bytes compared, so that even the signs of zeros count.
             const auto bytes = expectedL.size() * sizeof(float);
-            EXPECT_EQ(std::memcmp(yL.data(), expectedL.data(), bytes), 0) << numTaps << " taps, " << count;
-            EXPECT_EQ(std::memcmp(yR.data(), expectedR.data(), bytes), 0) << numTaps << " taps, " << count;
+            if (bytes > 0)
+            {
+                EXPECT_EQ(std::memcmp(yL.data(), expectedL.data(), bytes), 0) << numTaps << " taps, " << count;
+                EXPECT_EQ(std::memcmp(yR.data(), expectedR.data(), bytes), 0) << numTaps << " taps, " << count;
+            }
             EXPECT_EQ(yL.back(), 7.0f) << "wrote past the end";
             EXPECT_EQ(yR.back(), 7.0f) << "wrote past the end";
         }

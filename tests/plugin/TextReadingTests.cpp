@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plugin/TextReading.h"
+
+namespace
+{
+TEST(TextReading, NaNReadsAsZero)
+{
+    EXPECT_EQ(orvel::numberOrZero(std::nanf("")), 0.0f);
+    EXPECT_EQ(orvel::numberOrZero(0.25f), 0.25f);
+    EXPECT_EQ(orvel::numberOrZero(-INFINITY), -INFINITY);
+}
+
+TEST(TextReading, TellsWhichTextTheXmlParserCanTake)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { R"(<?xml version="1.0" encoding="UTF-8"?> <Orvl presetName="A"><PARAM id="gain" value="0.5"/></Orvl>)", true },
+        { "<!-- a comment --><?pi before the root?><X>text</X>", true },
+        { "<X>caf\xC3\xA9</X>", true },                 // UTF-8 é
+        { "", true },
+        { "<X><?pi?>text</X>", false },                 // endless loop in the parser
+        { "<X/><?pi?>", false },
+        { "<X>\xB9</X>", false },                       // a lone continuation byte
+        { "<X>\xEC", false },                           // a sequence cut short by the end
+        { "<X>\xC0\xAF</X>", false },                   // an overlong encoding
+    };
+    for (const auto& [text, safe] : cases)
+        EXPECT_EQ(orvel::isSafeXmlText(text.c_str(), static_cast<int>(text.size() + 1)), safe) << text;
+}
+
+TEST(TextReading, StopsAtTheSizeOrAZeroByte)
+{
+    const char text[] = "<X>ok</X>\0<?pi?>";
+    EXPECT_TRUE(orvel::isSafeXmlText(text, sizeof text));
+    const char cut[] = "<X><?pi?>";
+    EXPECT_TRUE(orvel::isSafeXmlText(cut, 4)) << "only the first four bytes count";
+}
+} // namespace
