@@ -46,9 +46,9 @@ std::vector<ParameterInfo> parameterInfos(juce::AudioProcessor& proc)
 }
 } // namespace
 
-Description describe()
+Description describe(const ProcessorFactory& make)
 {
-    const std::unique_ptr<juce::AudioProcessor> proc(createPluginFilter());
+    const std::unique_ptr<juce::AudioProcessor> proc(make());
     juce::String bypassId;
     if (auto* bypass = dynamic_cast<juce::RangedAudioParameter*>(proc->getBypassParameter()))
         bypassId = bypass->getParameterID();

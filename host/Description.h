@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Identity.h"
+#include "Instance.h"
 #include "StemFormats.h"
 
 namespace host
@@ -42,7 +43,7 @@ struct Description
 
 // Built as the framework's AAX client builds it: from the build settings and a
 // short-lived processor that is gone when this returns.
-Description describe();
+Description describe(const ProcessorFactory& make = createPluginFilter);
 
 juce::String describeAsText(const Description& description);
 juce::String describeAsJson(const Description& description);

@@ -2,8 +2,8 @@
 
 namespace host
 {
-Instance::Instance(int mainChannels, int sidechainChannels)
-    : proc(createPluginFilter()), channels(mainChannels)
+Instance::Instance(int mainChannels, int sidechainChannels, const ProcessorFactory& make)
+    : proc(make()), channels(mainChannels)
 {
     accepted = applyLayout(sidechainChannels);
 }

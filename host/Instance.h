@@ -2,10 +2,14 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <memory>
 
 namespace host
 {
+// Makes the processor of a new instance; the plug-in's own factory unless a
+// test hands the host another processor.
+using ProcessorFactory = std::function<juce::AudioProcessor*()>;
 // One plug-in instance as the host and the framework's AAX client drive it:
 // created through the plug-in's factory, given a layout, prepared, fed blocks
 // under the processor's callback lock, asked for its state, shown in a view.
@@ -13,7 +17,7 @@ class Instance
 {
 public:
     // mainChannels: 1 or 2; sidechainChannels: 0 (disconnected), 1 or 2.
-    Instance(int mainChannels, int sidechainChannels);
+    Instance(int mainChannels, int sidechainChannels, const ProcessorFactory& make = createPluginFilter);
     ~Instance();
 
     juce::AudioProcessor& processor() noexcept { return *proc; }

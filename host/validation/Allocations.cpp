@@ -14,7 +14,7 @@ namespace
 // block, counting the heap allocations of each block on the audio thread.
 juce::String countGrid(Context& ctx, int channels, Result& result)
 {
-    Instance instance(channels, 0);
+    Instance instance(channels, 0, ctx.settings.makeProcessor);
     auto& proc = instance.processor();
     std::vector<juce::AudioBuffer<float>> blocks;
     for (const int size : kBlockSizes)

@@ -15,7 +15,7 @@ constexpr int kMostChangesPerSubBlock = 10;
 // pieces with up to ten parameter changes before each.
 bool automateGrid(Context& ctx, Result& result, int channels, int& changes)
 {
-    Instance instance(channels, 0);
+    Instance instance(channels, 0, ctx.settings.makeProcessor);
     if (!instance.layoutAccepted())
         return result.fail("the " + layoutName(channels) + " layout was refused");
 

@@ -64,8 +64,8 @@ bool refuses(juce::AudioProcessor& proc, const Layout& layout, Result& result)
 Result busLayouts(Context& ctx)
 {
     Result result;
-    const auto offered = describe().configurations;
-    Instance instance(2, 0);
+    const auto offered = describe(ctx.settings.makeProcessor).configurations;
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     auto& proc = instance.processor();
     const auto initial = proc.getBusesLayout();
 

@@ -53,7 +53,7 @@ juce::String meterProblem(const OrvlAudioProcessor& orvl, const juce::AudioBuffe
 bool bypassAt(Context& ctx, double rate, Result& result)
 {
     const auto where = juce::String(rate, 0) + " Hz: ";
-    Instance instance(2, 0);
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     auto& proc = instance.processor();
     auto* bypassParam = proc.getBypassParameter();
     if (bypassParam == nullptr)

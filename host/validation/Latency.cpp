@@ -16,10 +16,10 @@ constexpr float kSmallestPeak = 0.1f;
 
 // An impulse through the wet path alone: its peak must come out after exactly
 // the latency the processor reports.
-bool latencyAt(double rate, int channels, Result& result, juce::StringArray& seen)
+bool latencyAt(Context& ctx, double rate, int channels, Result& result, juce::StringArray& seen)
 {
     const auto where = juce::String(rate, 0) + " Hz, " + layoutName(channels) + ": ";
-    Instance instance(channels, 0);
+    Instance instance(channels, 0, ctx.settings.makeProcessor);
     auto& proc = instance.processor();
     if (auto* bypassParam = proc.getBypassParameter())
         bypassParam->setValueNotifyingHost(0.0f);
@@ -64,14 +64,14 @@ bool latencyAt(double rate, int channels, Result& result, juce::StringArray& see
 }
 } // namespace
 
-Result latency(Context&)
+Result latency(Context& ctx)
 {
     Result result;
     juce::StringArray seen;
     bool ok = true;
     for (const double rate : kRates)
         for (const int channels : kMainChannels)
-            ok = ok && latencyAt(rate, channels, result, seen);
+            ok = ok && latencyAt(ctx, rate, channels, result, seen);
     result.what = "latency: the reported latency is the wet path's impulse delay, mono and stereo ("
                   + seen.joinIntoString(", ") + " samples)";
     return result;

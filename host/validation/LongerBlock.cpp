@@ -15,7 +15,7 @@ constexpr double kRate = 48000.0;
 // audio thread; the block itself must then play without allocating.
 juce::String playLonger(Context& ctx, int channels, int rounds, Result& result)
 {
-    Instance instance(channels, 0);
+    Instance instance(channels, 0, ctx.settings.makeProcessor);
     auto& proc = instance.processor();
     instance.prepare(kRate, kLargestBlock);
     juce::Random random(ctx.random.nextInt64());

@@ -72,7 +72,7 @@ bool exercise(Context& ctx, juce::AudioProcessorParameter& param, Result& result
 Result parameterFuzzing(Context& ctx)
 {
     Result result;
-    Instance instance(2, 0);
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     instance.prepare(48000.0, 256);
     juce::AudioBuffer<float> block(instance.bufferChannels(), 256);
     auto& proc = instance.processor();

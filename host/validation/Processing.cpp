@@ -12,7 +12,7 @@ namespace
 // resources released before each prepare or not. False once something failed.
 bool playGrid(Context& ctx, Result& result, int channels, bool release)
 {
-    Instance instance(channels, 0);
+    Instance instance(channels, 0, ctx.settings.makeProcessor);
     if (!instance.layoutAccepted())
         return result.fail("the " + layoutName(channels) + " layout was refused");
 

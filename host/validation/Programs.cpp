@@ -23,7 +23,7 @@ bool fixedAnswers(juce::AudioProcessor& proc, Result& result, const juce::String
 Result programs(Context& ctx)
 {
     Result result;
-    Instance instance(2, 0);
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     instance.prepare(48000.0, 512);
     auto& proc = instance.processor();
     randomise(proc, ctx.random);

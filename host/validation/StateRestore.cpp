@@ -67,7 +67,7 @@ juce::String differenceFrom(const Expected& expected, juce::AudioProcessor& proc
 Result stateRestoration(Context& ctx)
 {
     Result result;
-    Instance instance(2, 0);
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     instance.prepare(48000.0, 512);
     auto& proc = instance.processor();
     auto* orvl = dynamic_cast<OrvlAudioProcessor*>(&proc);

@@ -9,7 +9,7 @@ namespace host::validation
 Result parametersAcrossThreads(Context& ctx)
 {
     Result result;
-    Instance instance(2, 0);
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     instance.prepare(48000.0, 256);
     auto& proc = instance.processor();
     const auto& params = proc.getParameters();

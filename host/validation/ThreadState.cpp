@@ -58,9 +58,9 @@ struct StateRequests
 };
 
 // A chunk saved on the host's thread restores, on a fresh instance, the state it was saved after.
-juce::String checkSaved(const juce::MemoryBlock& chunk, const Snapshot& expected)
+juce::String checkSaved(Context& ctx, const juce::MemoryBlock& chunk, const Snapshot& expected)
 {
-    Instance fresh(2, 0);
+    Instance fresh(2, 0, ctx.settings.makeProcessor);
     fresh.restoreState(chunk.getData(), static_cast<int>(chunk.getSize()));
     if (const auto difference = firstDifference(fresh.processor(), expected.values); difference.isNotEmpty())
         return difference;
@@ -76,7 +76,7 @@ juce::String checkSaved(const juce::MemoryBlock& chunk, const Snapshot& expected
 Result stateAcrossThreads(Context& ctx)
 {
     Result result;
-    Instance instance(2, 0);
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     instance.prepare(48000.0, 256);
     auto* orvl = dynamic_cast<OrvlAudioProcessor*>(&instance.processor());
     const Snapshot states[2] = { snapshot(ctx, instance, orvl, "Vocal Smooth"),
@@ -111,7 +111,7 @@ Result stateAcrossThreads(Context& ctx)
         if (problem.isNotEmpty())
             result.fail(problem);
     for (const auto& [which, chunk] : requests.saved)
-        if (const auto problem = checkSaved(chunk, states[which]); problem.isNotEmpty())
+        if (const auto problem = checkSaved(ctx, chunk, states[which]); problem.isNotEmpty())
             result.fail("a chunk saved on the host's thread restores as " + problem);
 
     result.what = "thread safety, state: " + juce::String(requests.restores) + " state restores and saves on a host thread, "

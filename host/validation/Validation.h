@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "host/Instance.h"
 
 #include <functional>
 #include <vector>
@@ -12,6 +12,7 @@ struct Settings
     int strictness = 5; // 1 to 10: how long and how many times each check runs
     juce::int64 seed = 1969; // fixed, so a run repeats
     bool skipGui = false;
+    ProcessorFactory makeProcessor = createPluginFilter; // what every check's instances run
 };
 
 // What one check ran, and the first thing that went wrong.

@@ -34,7 +34,7 @@ bool cycleViews(Instance& instance, int times, const juce::String& when, Result&
 Result views(Context& ctx)
 {
     Result result;
-    Instance instance(2, 0);
+    Instance instance(2, 0, ctx.settings.makeProcessor);
     instance.prepare(48000.0, 256);
     const int times = ctx.times(5);
 

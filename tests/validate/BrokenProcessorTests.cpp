@@ -4,33 +4,25 @@
 #include "host/Instance.h"
 #include "host/validation/Validation.h"
 #include "validate/BrokenProcessors.h"
-#include "validate/ProcessorSeam.h"
 
 namespace
 {
 using validate_test::Broken;
-using validate_test::ScopedProcessor;
 
-host::validation::Settings quick()
+// A quick run of one check on instances of the given processor.
+host::validation::Result runNamed(const char* name, const host::ProcessorFactory& make)
 {
     host::validation::Settings settings;
     settings.strictness = 1;
-    return settings;
-}
-
-host::validation::Result runNamed(const char* name)
-{
+    settings.makeProcessor = make;
     const auto* check = host::validation::findCheck(name);
     EXPECT_NE(check, nullptr) << name;
-    return check != nullptr ? host::validation::runCheck(*check, quick()) : host::validation::Result {};
+    return check != nullptr ? host::validation::runCheck(*check, settings) : host::validation::Result {};
 }
 
-TEST(ProcessorSeam, TheHostCreatesTheChosenProcessor)
+TEST(ProcessorFactory, TheHostCreatesTheChosenProcessor)
 {
-    {
-        const ScopedProcessor seam(validate_test::makeSoundProcessor);
-        EXPECT_EQ(host::Instance(2, 0).processor().getName(), "Bare");
-    }
+    EXPECT_EQ(host::Instance(2, 0, validate_test::makeSoundProcessor).processor().getName(), "Bare");
     EXPECT_EQ(host::Instance(2, 0).processor().getName(), "Veltrane Orvel");
 }
 
@@ -41,8 +33,7 @@ class BrokenProcessor : public testing::TestWithParam<Broken>
 TEST_P(BrokenProcessor, FailsTheCheckMadeForItsFault)
 {
     const auto& broken = GetParam();
-    const ScopedProcessor seam(broken.make);
-    const auto result = runNamed(broken.check);
+    const auto result = runNamed(broken.check, broken.make);
     EXPECT_FALSE(result.passed()) << host::validation::resultLine(result);
     EXPECT_THAT(result.failure.toStdString(), testing::HasSubstr(broken.failure))
         << host::validation::resultLine(result);
@@ -59,16 +50,14 @@ INSTANTIATE_TEST_SUITE_P(Validation, BrokenProcessor, testing::ValuesIn(validate
 // The control for the fuzzing check: the same bare processor with a sound parameter passes.
 TEST(ParameterFuzzing, PassesAProcessorWithASoundParameter)
 {
-    const ScopedProcessor seam(validate_test::makeSoundProcessor);
-    const auto result = runNamed("parameter-fuzz");
+    const auto result = runNamed("parameter-fuzz", validate_test::makeSoundProcessor);
     EXPECT_TRUE(result.passed()) << host::validation::resultLine(result);
 }
 
 // The state check on a processor without a preset store still compares every parameter.
 TEST(StateRestoration, ChecksTheParametersOfAnyProcessor)
 {
-    const ScopedProcessor seam(validate_test::makeSoundProcessor);
-    const auto result = runNamed("state");
+    const auto result = runNamed("state", validate_test::makeSoundProcessor);
     EXPECT_FALSE(result.passed()) << "a processor that saves nothing must not pass";
     EXPECT_THAT(result.failure.toStdString(), testing::HasSubstr("sound is"));
 }
