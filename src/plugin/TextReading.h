@@ -15,8 +15,8 @@ inline float numberOrZero(float value) noexcept
 }
 
 // Whether the framework's XML parser can be given this text (up to a zero byte
-// or the size) without reading past its end or looping for ever: the text must
-// be valid UTF-8 and hold no processing instruction after the first element
-// has begun. Neither ever appears in what this plug-in writes.
+// or the size): on malformed UTF-8 or malformed XML it can read past the end or
+// loop for ever, so the text must be valid UTF-8 and well-formed (XmlCheck.h).
+// Empty text passes: the parser refuses it by itself.
 bool isSafeXmlText(const char* text, int sizeInBytes) noexcept;
 } // namespace orvel

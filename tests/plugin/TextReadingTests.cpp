@@ -25,6 +25,21 @@ TEST(TextReading, TellsWhichTextTheXmlParserCanTake)
         { "<X>\xB9</X>", false },                       // a lone continuation byte
         { "<X>\xEC", false },                           // a sequence cut short by the end
         { "<X>\xC0\xAF</X>", false },                   // an overlong encoding
+        { "<ORVL_PRESET>\r\n  <PARA&amp;\"gain\" value=\"0.1\"/>\r\n</ORVL_PRESET>", false }, // read past the end
+        { "<X a='1' b=\"&lt;&#60;&#x3C;\">t &amp; u<![CDATA[<raw>]]><!-- c --><Y/></X>", true },
+        { "<X></Y>", false },
+        { "<X><Y></X></Y>", false },
+        { "<X a=\"1\" a=\"2\"/>", false },            // an attribute given twice
+        { "<X a=\"1\"b=\"2\"/>", false },              // attributes need a space between them
+        { "<X a=\"<\"/>", false },
+        { "<X>&unknown;</X>", false },
+        { "<X>&#;</X>", false },
+        { "<!DOCTYPE X [<!ENTITY e \"<Y/>\">]><X>&e;</X>", false },
+        { "<X/><Y/>", false },                          // two roots
+        { "<X>", false },
+        { "<X/>trailing", false },
+        { "<!-- a -- b --><X/>", false },
+        { "text", false },
     };
     for (const auto& [text, safe] : cases)
         EXPECT_EQ(orvel::isSafeXmlText(text.c_str(), static_cast<int>(text.size() + 1)), safe) << text;
@@ -34,7 +49,7 @@ TEST(TextReading, StopsAtTheSizeOrAZeroByte)
 {
     const char text[] = "<X>ok</X>\0<?pi?>";
     EXPECT_TRUE(orvel::isSafeXmlText(text, sizeof text));
-    const char cut[] = "<X><?pi?>";
+    const char cut[] = "<X/><Y/>";
     EXPECT_TRUE(orvel::isSafeXmlText(cut, 4)) << "only the first four bytes count";
 }
 } // namespace
