@@ -23,6 +23,4 @@ cmake --build "$tsan" --parallel "$jobs"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --test-dir "$tsan" --output-on-failure --parallel "$jobs" --label-regex threads
 
-if [[ -f "$root/scripts/sanitizers.sh" ]]; then
-    bash "$root/scripts/sanitizers.sh"
-fi
+bash "$root/scripts/sanitizers.sh"
