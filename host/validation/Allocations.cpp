@@ -3,7 +3,6 @@
 #include "OnAudioThread.h"
 #include "ParameterValues.h"
 #include "Signals.h"
-#include "host/AllocationCounter.h"
 #include "host/Instance.h"
 
 namespace host::validation
@@ -33,12 +32,7 @@ juce::String countGrid(Context& ctx, int channels, Result& result)
                     {
                         randomise(proc, random);
                         fillNoise(block, random);
-                        std::size_t count = 0;
-                        {
-                            const AllocationCounter counter;
-                            instance.process(block);
-                            count = counter.count();
-                        }
+                        const auto count = allocationsIn(instance, block);
                         ++result.blocks;
                         if (count > 0)
                             return layoutName(channels) + ", " + juce::String(rate, 0) + " Hz, block of "

@@ -2,7 +2,6 @@
 #include "Grid.h"
 #include "OnAudioThread.h"
 #include "Signals.h"
-#include "host/AllocationCounter.h"
 #include "host/Instance.h"
 
 namespace host::validation
@@ -49,12 +48,7 @@ juce::String playLonger(Context& ctx, int channels, int rounds, Result& result)
                 block.setSize(block.getNumChannels(), longest);
                 fillNoise(block, random);
                 instance.prepare(kRate, longest);
-                std::size_t count = 0;
-                {
-                    const AllocationCounter counter;
-                    instance.process(block);
-                    count = counter.count();
-                }
+                const auto count = allocationsIn(instance, block);
                 ++result.blocks;
                 if (count > 0)
                     return where(longest) + juce::String(count) + " allocations while processing after the prepare";

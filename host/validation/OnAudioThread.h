@@ -4,6 +4,9 @@
 
 #include <thread>
 
+#include "host/AllocationCounter.h"
+#include "host/Instance.h"
+
 namespace host::validation
 {
 // Runs body on a thread of its own, as the host's audio thread, and waits for
@@ -15,5 +18,13 @@ juce::String onAudioThread(Body&& body)
     std::thread audio([&] { problem = body(); });
     audio.join();
     return problem;
+}
+
+// What one block allocates, counted on the calling thread.
+inline std::size_t allocationsIn(Instance& instance, juce::AudioBuffer<float>& block)
+{
+    const AllocationCounter counter;
+    instance.process(block);
+    return counter.count();
 }
 } // namespace host::validation

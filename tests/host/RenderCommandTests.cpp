@@ -3,26 +3,15 @@
 #include "host/AudioFiles.h"
 #include "host/DrumLoop.h"
 #include "plugin/PluginProcessor.h"
+#include "support/RunOrvel.h"
 
 namespace
 {
-struct Run
-{
-    int exitCode;
-    juce::String output;
-};
+using Run = testsupport::CommandRun;
 
-// Runs the orvel command itself, as a user would.
 Run orvel(const juce::StringArray& args)
 {
-    juce::StringArray command { ORVEL_EXE };
-    command.addArray(args);
-    juce::ChildProcess child;
-    if (!child.start(command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        return { -1, "could not start" };
-    const auto text = child.readAllProcessOutput();
-    child.waitForProcessToFinish(60000);
-    return { static_cast<int>(child.getExitCode()), text };
+    return testsupport::runOrvel(args);
 }
 
 class RenderCommand : public testing::Test

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "support/RunOrvel.h"
+
 namespace
 {
 // The counts of a closing line "N passed, N failed", if it is one.
@@ -24,14 +26,8 @@ struct Run
 
 Run orvel(const juce::StringArray& args)
 {
-    juce::StringArray command { ORVEL_EXE };
-    command.addArray(args);
-    juce::ChildProcess child;
-    if (!child.start(command, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-        return { -1, {} };
-    const auto text = child.readAllProcessOutput();
-    child.waitForProcessToFinish(120000);
-    return { static_cast<int>(child.getExitCode()), juce::StringArray::fromLines(text.trimEnd()) };
+    const auto run = testsupport::runOrvel(args);
+    return { run.exitCode, juce::StringArray::fromLines(run.output.trimEnd()) };
 }
 
 TEST(ValidateCommand, PrintsALinePerCheckThenTheCountsAndExitsByThem)
