@@ -81,10 +81,10 @@ Rgba shadeKnobSample(const KnobModel& knob, float rotation, float x, float y)
     Vec3 colour = albedo * (0.30f + diffuse(litNormal, keyLight) * lit + 0.22f * diffuse(litNormal, fillLight));
 
     const float gloss = paint ? 0.35f : 1.0f;
-    const float spec = gloss * ((0.85f * highlight(n, keyLight, 45.0f) + 0.10f * highlight(n, keyLight, 6.0f)) * lit
+    const float specular = gloss * ((0.85f * highlight(n, keyLight, 45.0f) + 0.10f * highlight(n, keyLight, 6.0f)) * lit
                                 + 0.14f * highlight(n, fillLight, 35.0f));
     const float fresnel = 0.035f + 0.6f * std::pow(1.0f - n.z, 3.0f);
-    colour = colour + studio(reflectView(n)) * (fresnel * 1.4f * gloss) + Vec3 { spec, spec, spec };
+    colour = colour + studio(reflectView(n)) * (fresnel * 1.4f * gloss) + Vec3 { specular, specular, specular };
     return opaque(colour.x, colour.y, colour.z);
 }
 

@@ -101,8 +101,8 @@ Rgba shadeLamp(float x, float y, bool lit)
     const Vec3 n = normalFromSlopes((heightAt(u + e, v) - heightAt(u - e, v)) / (2.0f * e),
                                     (heightAt(u, v + e) - heightAt(u, v - e)) / (2.0f * e));
     Vec3 colour = studio(reflectView(n)) * 0.82f;
-    const float spec = 0.8f * highlight(n, keyLight, 80.0f);
-    colour = colour + Vec3 { spec, spec, spec };
+    const float specular = 0.8f * highlight(n, keyLight, 80.0f);
+    colour = colour + Vec3 { specular, specular, specular };
     if (lit)
         colour = colour + Vec3 { 0.60f, 0.08f, 0.04f } * (std::exp(-(r - jewelRadius) / 4.0f) + 0.10f);
     return opaque(colour.x, colour.y, colour.z);

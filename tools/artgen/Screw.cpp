@@ -41,9 +41,9 @@ Rgba shadeScrew(float u, float v, float radius, float turn)
     const float c = std::cos(turn), s = std::sin(turn);
     const float depth = recessDepth(c * u + s * v, -s * u + c * v, radius);
 
-    const float spec = 0.9f * highlight(n, keyLight, 70.0f);
+    const float specular = 0.9f * highlight(n, keyLight, 70.0f);
     Vec3 colour = studio(reflectView(n)) * 0.62f + Vec3 { 0.16f, 0.16f, 0.17f } * (0.3f + diffuse(n, keyLight))
-                  + Vec3 { spec, spec, spec };
+                  + Vec3 { specular, specular, specular };
     colour = colour * (1.0f - 0.75f * depth);
     return opaque(colour.x, colour.y, colour.z);
 }

@@ -167,23 +167,23 @@ struct Scene
         const float shadow = softShadow(p + n * 0.6f, shadowLight);
         const float ao = occlusion(p, n);
         const Vec3 mirror = studio(reflectView(n));
-        const float spec = highlight(n, keyLight, 120.0f) * shadow;
+        const float specular = highlight(n, keyLight, 120.0f) * shadow;
 
         Vec3 c;
         switch (part)
         {
             case Part::washer:
-                c = mirror * 0.40f + Vec3 { 0.26f, 0.26f, 0.27f } * (0.35f + diffuse(n, keyLight) * shadow) + Vec3 { spec, spec, spec } * 0.4f;
+                c = mirror * 0.40f + Vec3 { 0.26f, 0.26f, 0.27f } * (0.35f + diffuse(n, keyLight) * shadow) + Vec3 { specular, specular, specular } * 0.4f;
                 break;
             case Part::nut:
                 c = Vec3 { mirror.x, mirror.y * 0.985f, mirror.z * 0.96f } * (0.78f * (0.6f + 0.4f * shadow))
-                    + Vec3 { 0.1f, 0.1f, 0.1f } * diffuse(n, keyLight) * shadow + Vec3 { spec, spec, spec } * 0.8f;
+                    + Vec3 { 0.1f, 0.1f, 0.1f } * diffuse(n, keyLight) * shadow + Vec3 { specular, specular, specular } * 0.8f;
                 break;
             case Part::bushing:
-                c = mirror * (0.80f * (0.6f + 0.4f * shadow)) + Vec3 { spec, spec, spec };
+                c = mirror * (0.80f * (0.6f + 0.4f * shadow)) + Vec3 { specular, specular, specular };
                 break;
             case Part::lever:
-                c = Vec3 { mirror.x * 0.97f, mirror.y * 0.98f, mirror.z } * (0.92f * (0.55f + 0.45f * shadow)) + Vec3 { spec, spec, spec } * 1.3f;
+                c = Vec3 { mirror.x * 0.97f, mirror.y * 0.98f, mirror.z } * (0.92f * (0.55f + 0.45f * shadow)) + Vec3 { specular, specular, specular } * 1.3f;
                 break;
         }
         c = c * ao;
