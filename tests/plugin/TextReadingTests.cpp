@@ -25,6 +25,9 @@ TEST(TextReading, TellsWhichTextTheXmlParserCanTake)
         { "<X>\xB9</X>", false },                       // a lone continuation byte
         { "<X>\xEC", false },                           // a sequence cut short by the end
         { "<X>\xC0\xAF</X>", false },                   // an overlong encoding
+        { "<X a=\"\xD4\xD4\"/>", false },               // a lead byte where a continuation belongs
+        { "<X>\xED\xA0\x80</X>", false },               // a surrogate
+        { "<X>\xF0\x9F\x8E\x9B</X>", true },           // a four-byte character
         { "<ORVL_PRESET>\r\n  <PARA&amp;\"gain\" value=\"0.1\"/>\r\n</ORVL_PRESET>", false }, // read past the end
         { "<X a='1' b=\"&lt;&#60;&#x3C;\">t &amp; u<![CDATA[<raw>]]><!-- c --><Y/></X>", true },
         { "<X></Y>", false },
@@ -47,6 +50,8 @@ TEST(TextReading, TellsWhichTextTheXmlParserCanTake)
 
 TEST(TextReading, StopsAtTheSizeOrAZeroByte)
 {
+    const char leadBeforeZero[] = "<X/>\xD4";
+    EXPECT_FALSE(orvel::isSafeXmlText(leadBeforeZero, sizeof leadBeforeZero)) << "a zero byte is no continuation";
     const char text[] = "<X>ok</X>\0<?pi?>";
     EXPECT_TRUE(orvel::isSafeXmlText(text, sizeof text));
     const char cut[] = "<X/><Y/>";
