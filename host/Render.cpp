@@ -1,18 +1,12 @@
 #include "Render.h"
 
-#include <cmath>
-
+#include "plugin/MeterLevel.h"
 #include "plugin/PluginProcessor.h"
 
 namespace host
 {
 namespace
 {
-float toDb(float peak)
-{
-    return peak > 0.0f ? std::max(20.0f * std::log10(peak), -100.0f) : -100.0f;
-}
-
 void copyPadded(const juce::AudioBuffer<float>* source, int sourceStart, juce::AudioBuffer<float>& block,
                 int firstChannel, int numChannels, int numSamples)
 {
@@ -42,7 +36,7 @@ RenderReport render(Instance& instance, const juce::AudioBuffer<float>& input,
 
     RenderReport report;
     report.latencySamples = latency;
-    report.inputPeakDb = toDb(input.getMagnitude(0, length));
+    report.inputPeakDb = orvel::meterDb(input.getMagnitude(0, length));
 
     output.setSize(mainChannels, length);
     juce::AudioBuffer<float> block(instance.bufferChannels(), options.blockSize);
@@ -70,7 +64,7 @@ RenderReport render(Instance& instance, const juce::AudioBuffer<float>& input,
             options.progress(static_cast<double>(pos + n) / total);
     }
 
-    report.outputPeakDb = toDb(output.getMagnitude(0, length));
+    report.outputPeakDb = orvel::meterDb(output.getMagnitude(0, length));
     return report;
 }
 } // namespace host

@@ -1,5 +1,7 @@
 #include "Signals.h"
 
+#include "plugin/MeterLevel.h"
+
 #include <cmath>
 
 namespace host::validation
@@ -36,7 +38,7 @@ float peakDb(const juce::AudioBuffer<float>& buffer, int numChannels)
     float peak = 0.0f;
     for (int ch = 0; ch < numChannels; ++ch)
         peak = std::max(peak, buffer.getMagnitude(ch, 0, buffer.getNumSamples()));
-    return peak > 0.0f ? std::max(20.0f * std::log10(peak), -100.0f) : -100.0f;
+    return orvel::meterDb(peak);
 }
 
 float largestDifference(const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int numChannels,

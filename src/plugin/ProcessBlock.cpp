@@ -2,13 +2,10 @@
 
 #include <cmath>
 
+#include "MeterLevel.h"
+
 namespace
 {
-float peakDb(float peak)
-{
-    return peak > 0.0f ? std::max(20.0f * std::log10(peak), -100.0f) : -100.0f;
-}
-
 float peakOf(const juce::AudioBuffer<float>& bus, int numSamples)
 {
     float peak = 0.0f;
@@ -71,7 +68,7 @@ void OrvlAudioProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::Mi
     model.process(left, right, sidechainLeft, sidechainRight, n);
     const float outputPeak = peakOf(main, n);
 
-    inputLevelDb.store(peakDb(inputPeak));
-    outputLevelDb.store(peakDb(outputPeak));
+    inputLevelDb.store(orvel::meterDb(inputPeak));
+    outputLevelDb.store(orvel::meterDb(outputPeak));
     gainReductionDb.store(-20.0f * std::log10(1.0f + model.reduction));
 }
