@@ -3,6 +3,7 @@
 #include "host/AudioFiles.h"
 #include "host/DrumLoop.h"
 #include "plugin/PluginProcessor.h"
+#include "support/PlainValues.h"
 #include "support/RunOrvel.h"
 
 namespace
@@ -57,10 +58,7 @@ juce::AudioBuffer<float> processDirectly(const juce::AudioBuffer<float>& input, 
     proc.setRateAndBufferSizeDetails(48000.0, block);
     proc.prepareToPlay(48000.0, block);
     for (const auto& [id, value] : settings)
-    {
-        auto* param = proc.apvts.getParameter(id);
-        param->setValueNotifyingHost(param->convertTo0to1(value));
-    }
+        testsupport::setPlain(proc.apvts, id, value);
     juce::AudioBuffer<float> out(input);
     juce::MidiBuffer midi;
     for (int pos = 0; pos < out.getNumSamples(); pos += block)

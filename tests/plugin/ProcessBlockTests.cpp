@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plugin/PluginProcessor.h"
+#include "support/PlainValues.h"
 #include "host/AllocationCounter.h"
 
 namespace
@@ -12,8 +13,7 @@ constexpr int kBlock = 512;
 
 void setRaw(OrvlAudioProcessor& proc, const char* id, float plain)
 {
-    auto* param = proc.apvts.getParameter(id);
-    param->setValueNotifyingHost(param->convertTo0to1(plain));
+    testsupport::setPlain(proc.apvts, id, plain);
 }
 
 void fillSine(juce::AudioBuffer<float>& buffer, int channel, float amplitude, int offset = 0)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginProcessor.h"
+#include "support/PlainValues.h"
 
 namespace
 {
+using testsupport::plainValues;
+
 juce::MemoryBlock saved(OrvlAudioProcessor& proc)
 {
     juce::MemoryBlock chunk;
@@ -34,16 +37,7 @@ juce::MemoryBlock bytesOf(std::initializer_list<int> bytes)
 
 void setPlain(OrvlAudioProcessor& proc, const char* id, float plain)
 {
-    auto* param = proc.apvts.getParameter(id);
-    param->setValueNotifyingHost(param->convertTo0to1(plain));
-}
-
-std::vector<float> plainValues(OrvlAudioProcessor& proc)
-{
-    std::vector<float> values;
-    for (auto* p : proc.getParameters())
-        values.push_back(dynamic_cast<juce::RangedAudioParameter*>(p)->convertFrom0to1(p->getValue()));
-    return values;
+    testsupport::setPlain(proc.apvts, id, plain);
 }
 
 TEST(StateChunk, IsTheFrameworksBinaryXmlEnvelope)

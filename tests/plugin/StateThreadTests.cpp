@@ -4,16 +4,11 @@
 #include <thread>
 
 #include "plugin/PluginProcessor.h"
+#include "support/PlainValues.h"
 
 namespace
 {
-std::vector<float> plainValues(juce::AudioProcessor& proc)
-{
-    std::vector<float> values;
-    for (auto* p : proc.getParameters())
-        values.push_back(dynamic_cast<juce::RangedAudioParameter*>(p)->convertFrom0to1(p->getValue()));
-    return values;
-}
+using testsupport::plainValues;
 
 // Two complete settings that differ in every parameter.
 juce::MemoryBlock snapshot(float knob, int choice, bool bypass, const char* name)

@@ -1,5 +1,7 @@
 #include "presets/PresetTestSupport.h"
 
+#include "support/PlainValues.h"
+
 #include <cstdlib>
 
 namespace presets_test
@@ -35,8 +37,7 @@ float plainValue(OrvlAudioProcessor& proc, const juce::String& id)
 
 void setPlainValue(OrvlAudioProcessor& proc, const juce::String& id, float value)
 {
-    auto* param = proc.apvts.getParameter(id);
-    param->setValueNotifyingHost(param->convertTo0to1(value));
+    testsupport::setPlain(proc.apvts, id, value);
 }
 
 Values allValues(OrvlAudioProcessor& proc)
