@@ -2,10 +2,14 @@
 #include "Checks.h"
 #include "ParameterValues.h"
 
+#include <memory>
+
 namespace host::validation
 {
 // The message thread moves parameters, as an editor or the host's automation
 // does, while the audio thread plays; every last value must stick.
+// What each value should read back as is taken from an idle twin: reading the
+// playing instance itself would race a processor that moves its own values.
 Result parametersAcrossThreads(Context& ctx)
 {
     Result result;
@@ -13,6 +17,8 @@ Result parametersAcrossThreads(Context& ctx)
     instance.prepare(48000.0, 256);
     auto& proc = instance.processor();
     const auto& params = proc.getParameters();
+    const std::unique_ptr<juce::AudioProcessor> twin(ctx.settings.makeProcessor());
+    const auto& twinParams = twin->getParameters();
     auto last = plainValues(proc);
 
     juce::String problem;
@@ -23,8 +29,10 @@ Result parametersAcrossThreads(Context& ctx)
                                  [&]
                                  {
                                      const int index = ctx.random.nextInt(params.size());
-                                     params[index]->setValueNotifyingHost(ctx.random.nextFloat());
-                                     last[static_cast<size_t>(index)] = plainValue(*params[index]);
+                                     const float value = ctx.random.nextFloat();
+                                     params[index]->setValueNotifyingHost(value);
+                                     twinParams[index]->setValueNotifyingHost(value);
+                                     last[static_cast<size_t>(index)] = plainValue(*twinParams[index]);
                                  });
         audio.playOn(2); // the host plays on after the last change
         problem = audio.stop();
