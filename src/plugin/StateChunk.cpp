@@ -45,7 +45,7 @@ void OrvlAudioProcessor::setStateInformation(const void* data, int sizeInBytes)
     if (!textIsSafe(data, sizeInBytes))
         return;
     const auto xml = getXmlFromBinary(data, sizeInBytes);
-    if (xml == nullptr || !xml->hasTagName(apvts.state.getType()))
+    if (xml == nullptr)
         return;
 
     auto tree = juce::ValueTree::fromXml(*xml);
@@ -53,8 +53,12 @@ void OrvlAudioProcessor::setStateInformation(const void* data, int sizeInBytes)
     // Text that is no number gives 0, "nan" and "inf" included: the editor
     // replaces any such scale with its default when it opens.
     const auto scale = static_cast<float>(static_cast<double>(tree.getProperty("editorScale", 0.55)));
-    editorScale.store(std::isfinite(scale) ? scale : 0.0f);
 
+    // The state's root is read under the lock too: a restore on another
+    // thread may be replacing it.
     const juce::ScopedLock guard(presetManager.stateLock());
+    if (!xml->hasTagName(apvts.state.getType()))
+        return;
+    editorScale.store(std::isfinite(scale) ? scale : 0.0f);
     apvts.replaceState(tree);
 }

@@ -87,3 +87,32 @@ TEST(StateThreads, ChunksSavedWhileBlocksRunAndStatesChangeAreWhole)
     }
 }
 } // namespace
+
+namespace
+{
+// A host may restore on two of its own threads at once (a project load beside
+// an undo, say); the root the restores compare against is shared with them.
+TEST(StateThreads, RestoresOnTwoThreadsAtOnceLeaveOneWholeState)
+{
+    const juce::MemoryBlock snapshots[] = { snapshot(0.25f, 0, false, "First"), snapshot(0.75f, 1, true, "Second") };
+    const auto expected = std::vector { restored(snapshots[0]), restored(snapshots[1]) };
+
+    OrvlAudioProcessor proc;
+    std::atomic<int> ready { 0 };
+    auto restoreMany = [&](const juce::MemoryBlock& chunk)
+    {
+        ++ready;
+        while (ready < 2)
+            std::this_thread::yield();
+        for (int i = 0; i < 300; ++i)
+            proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    };
+    std::thread first(restoreMany, std::cref(snapshots[0]));
+    std::thread second(restoreMany, std::cref(snapshots[1]));
+    first.join();
+    second.join();
+
+    const auto got = std::pair { plainValues(proc), proc.presetManager.currentName() };
+    EXPECT_TRUE(got == expected[0] || got == expected[1]) << "the last restore left a mix of two settings";
+}
+} // namespace
