@@ -86,10 +86,7 @@ TEST(StateThreads, ChunksSavedWhileBlocksRunAndStatesChangeAreWhole)
         EXPECT_TRUE(got == expected[0] || got == expected[1]) << "chunk " << i << " mixes two settings";
     }
 }
-} // namespace
 
-namespace
-{
 // A host may restore on two of its own threads at once (a project load beside
 // an undo, say); the root the restores compare against is shared with them.
 TEST(StateThreads, RestoresOnTwoThreadsAtOnceLeaveOneWholeState)
