@@ -1,5 +1,6 @@
 #include "TextReading.h"
 #include "PluginProcessor.h"
+#include "ParameterIds.h"
 #include "ValueTexts.h"
 
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
@@ -33,27 +34,27 @@ Layout OrvlAudioProcessor::createLayout()
     };
 
     std::vector<std::unique_ptr<juce::RangedAudioParameter>> params;
-    params.push_back(makeFloatParam("gain", "Gain", 0.33f, orvel::fmtGain));
-    params.push_back(makeFloatParam("ratio", "Ratio", 0.5f, orvel::fmtRatio));
-    params.push_back(makeFloatParam("threshold", "Threshold", 0.0f, orvel::fmtThreshold));
-    params.push_back(makeFloatParam("attack", "Attack", 0.5f, orvel::fmtDial));
-    params.push_back(makeFloatParam("release", "Release", 0.5f, orvel::fmtDial));
+    params.push_back(makeFloatParam(orvel::ids::gain, "Gain", 0.33f, orvel::fmtGain));
+    params.push_back(makeFloatParam(orvel::ids::ratio, "Ratio", 0.5f, orvel::fmtRatio));
+    params.push_back(makeFloatParam(orvel::ids::threshold, "Threshold", 0.0f, orvel::fmtThreshold));
+    params.push_back(makeFloatParam(orvel::ids::attack, "Attack", 0.5f, orvel::fmtDial));
+    params.push_back(makeFloatParam(orvel::ids::release, "Release", 0.5f, orvel::fmtDial));
     params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { "armode", versionHint }, "Attack/Release Select",
+        juce::ParameterID { orvel::ids::armode, versionHint }, "Attack/Release Select",
         juce::StringArray { "Fix", "Fix/Man", "Man" }, 2));
     params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { "meter", versionHint }, "Meter", juce::StringArray { "In", "Comp", "Out" }, 1));
+        juce::ParameterID { orvel::ids::meter, versionHint }, "Meter", juce::StringArray { "In", "Comp", "Out" }, 1));
     params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { "sidechain", versionHint }, "Sidechain", juce::StringArray { "Int", "Ext" }, 0));
+        juce::ParameterID { orvel::ids::sidechain, versionHint }, "Sidechain", juce::StringArray { "Int", "Ext" }, 0));
     params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { "lowcut", versionHint }, "Sidechain Low Cut",
+        juce::ParameterID { orvel::ids::lowcut, versionHint }, "Sidechain Low Cut",
         juce::StringArray { "Off", "80 Hz", "220 Hz" }, 0));
     const std::function<juce::String(float, int)> fmtParallel = orvel::fmtParallel;
     params.push_back(std::make_unique<juce::AudioParameterFloat>(
-        juce::ParameterID { "parallel", versionHint }, "Parallel Compression", knobRange, 1.0f,
+        juce::ParameterID { orvel::ids::parallel, versionHint }, "Parallel Compression", knobRange, 1.0f,
         knobAttributes(fmtParallel)));
     params.push_back(std::make_unique<juce::AudioParameterBool>(
-        juce::ParameterID { "bypass", versionHint }, "Bypass", false));
+        juce::ParameterID { orvel::ids::bypass, versionHint }, "Bypass", false));
 
     return { params.begin(), params.end() };
 }

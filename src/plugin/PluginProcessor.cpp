@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "ParameterIds.h"
 
 namespace
 {
@@ -16,16 +17,16 @@ OrvlAudioProcessor::OrvlAudioProcessor()
       apvts(*this, nullptr, "Orvl", createLayout()),
       presetManager(apvts)
 {
-    gainParam = apvts.getRawParameterValue("gain");
-    ratioParam = apvts.getRawParameterValue("ratio");
-    thresholdParam = apvts.getRawParameterValue("threshold");
-    attackParam = apvts.getRawParameterValue("attack");
-    releaseParam = apvts.getRawParameterValue("release");
-    armodeParam = apvts.getRawParameterValue("armode");
-    sidechainParam = apvts.getRawParameterValue("sidechain");
-    bypassParam = apvts.getRawParameterValue("bypass");
-    lowcutParam = apvts.getRawParameterValue("lowcut");
-    parallelParam = apvts.getRawParameterValue("parallel");
+    gainParam = apvts.getRawParameterValue(orvel::ids::gain);
+    ratioParam = apvts.getRawParameterValue(orvel::ids::ratio);
+    thresholdParam = apvts.getRawParameterValue(orvel::ids::threshold);
+    attackParam = apvts.getRawParameterValue(orvel::ids::attack);
+    releaseParam = apvts.getRawParameterValue(orvel::ids::release);
+    armodeParam = apvts.getRawParameterValue(orvel::ids::armode);
+    sidechainParam = apvts.getRawParameterValue(orvel::ids::sidechain);
+    bypassParam = apvts.getRawParameterValue(orvel::ids::bypass);
+    lowcutParam = apvts.getRawParameterValue(orvel::ids::lowcut);
+    parallelParam = apvts.getRawParameterValue(orvel::ids::parallel);
 }
 
 const juce::String OrvlAudioProcessor::getName() const { return "Veltrane Orvel"; }
@@ -37,7 +38,7 @@ bool OrvlAudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorParameter* OrvlAudioProcessor::getBypassParameter() const
 {
-    return apvts.getParameter("bypass");
+    return apvts.getParameter(orvel::ids::bypass);
 }
 
 bool OrvlAudioProcessor::hasEditor() const { return true; }

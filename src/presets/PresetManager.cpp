@@ -1,6 +1,7 @@
 #include "PresetManager.h"
 
 #include "PresetFiles.h"
+#include "plugin/ParameterIds.h"
 #include "plugin/TextReading.h"
 
 #include <utility>
@@ -94,14 +95,14 @@ void PresetManager::load(const juce::String& name)
     if (const auto* preset = findFactory(name))
     {
         const std::pair<const char*, float> values[] = {
-            { "gain", preset->gain },
-            { "ratio", preset->ratio },
-            { "threshold", preset->threshold },
-            { "attack", preset->attack },
-            { "release", preset->release },
-            { "parallel", preset->parallel },
-            { "armode", static_cast<float>(preset->armode) },
-            { "lowcut", static_cast<float>(preset->lowcut) },
+            { orvel::ids::gain, preset->gain },
+            { orvel::ids::ratio, preset->ratio },
+            { orvel::ids::threshold, preset->threshold },
+            { orvel::ids::attack, preset->attack },
+            { orvel::ids::release, preset->release },
+            { orvel::ids::parallel, preset->parallel },
+            { orvel::ids::armode, static_cast<float>(preset->armode) },
+            { orvel::ids::lowcut, static_cast<float>(preset->lowcut) },
         };
         for (const auto& [id, value] : values)
             setPlainValue(apvts, id, value);

@@ -23,6 +23,14 @@ KnobArt& KnobArt::load()
     return get().ensureLoaded();
 }
 
+KnobArt& KnobArt::forPaint()
+{
+    if constexpr (look::platform.artHolder == look::ArtHolder::releasedByEditors)
+        return load();
+    else
+        return get();
+}
+
 void KnobArt::releaseImages()
 {
     if constexpr (look::platform.artHolder == look::ArtHolder::releasedByEditors)

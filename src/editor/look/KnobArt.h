@@ -28,6 +28,10 @@ public:
     // images it has to.
     static KnobArt& load();
 
+    // The holder as a control paint fetches it: through load() where editors release
+    // the images, else through get().
+    static KnobArt& forPaint();
+
     // Called by a closing editor: empties the shared images where editors release them,
     // and leaves them loaded elsewhere.
     static void releaseImages();

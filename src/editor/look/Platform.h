@@ -20,19 +20,27 @@ enum class ArtHolder
     releasedByEditors  // starts empty, loaded by KnobArt::load, emptied by each closing editor
 };
 
+// How faceplate images (plate, meter faces, control frames) are resampled.
+enum class ImageQuality
+{
+    contextDefault, // whatever the graphics context uses
+    high            // set to high before every image is drawn
+};
+
 struct Platform
 {
     FontRule fontRule;
     ArtHolder artHolder;
+    ImageQuality imageQuality;
 };
 
 #if JUCE_MAC
-inline constexpr Platform platform { FontRule::macOS, ArtHolder::processLifetime };
+inline constexpr Platform platform { FontRule::macOS, ArtHolder::processLifetime, ImageQuality::contextDefault };
 #elif JUCE_WINDOWS
-inline constexpr Platform platform { FontRule::windows, ArtHolder::releasedByEditors };
+inline constexpr Platform platform { FontRule::windows, ArtHolder::releasedByEditors, ImageQuality::high };
 #else
-// Not a shipped build: the font rule that asks what is installed, and images that stay
-// loaded so that paints through KnobArt::get draw them.
-inline constexpr Platform platform { FontRule::windows, ArtHolder::processLifetime };
+// Not a shipped build: the font rule that asks what is installed, images that stay
+// loaded so that paints through KnobArt::get draw them, and high-quality resampling.
+inline constexpr Platform platform { FontRule::windows, ArtHolder::processLifetime, ImageQuality::high };
 #endif
 } // namespace look
