@@ -48,8 +48,9 @@ juce::String meterProblem(const OrvlAudioProcessor& orvl, const juce::AudioBuffe
     return {};
 }
 
-// Compressing hard, then bypassed: the output must fade to the dry input
-// within 50 ms while the meters go on following the signal.
+// Compressing hard, then bypassed: the output must fade to the dry input,
+// delayed by the reported latency, within 50 ms while the meters go on
+// following the signal.
 bool bypassAt(Context& ctx, double rate, Result& result)
 {
     const auto where = juce::String(rate, 0) + " Hz: ";
@@ -68,10 +69,14 @@ bool bypassAt(Context& ctx, double rate, Result& result)
 
     juce::AudioBuffer<float> block(instance.bufferChannels(), kBlock);
     juce::AudioBuffer<float> dry(instance.bufferChannels(), kBlock);
+    // What the host lines the other tracks up with: the input, the reported latency late.
+    juce::AudioBuffer<float> aligned(instance.bufferChannels(), kBlock);
+    DelayedStream delayed(instance.bufferChannels(), proc.getLatencySamples());
     const auto play = [&]
     {
         fillNoise(block, ctx.random);
         dry.makeCopyOf(block, true);
+        delayed.push(dry, aligned);
         instance.process(block);
         ++result.blocks;
     };
@@ -80,7 +85,7 @@ bool bypassAt(Context& ctx, double rate, Result& result)
     for (int done = 0; done < juce::roundToInt(rate * kActiveSeconds); done += kBlock)
     {
         play();
-        wet = largestDifference(block, dry, 2, 0);
+        wet = largestDifference(block, aligned, 2, 0);
     }
     if (wet < kWetDiffersBy)
         return result.fail(where + "while active the output is within " + juce::String(wet, 4)
@@ -93,10 +98,11 @@ bool bypassAt(Context& ctx, double rate, Result& result)
     for (int done = 0; done < juce::roundToInt(rate * kBypassedSeconds); done += kBlock)
     {
         play();
-        if (const float late = largestDifference(block, dry, 2, faded - done); late > kFaded)
+        if (const float late = largestDifference(block, aligned, 2, faded - done); late > kFaded)
             return result.fail(where + juce::String(1000.0 * juce::jmax(done, faded) / rate, 1)
-                               + " ms after bypass the output is still " + juce::String(late, 4) + " off the input");
-        left = largestDifference(block, dry, 2, 0);
+                               + " ms after bypass the output is still " + juce::String(late, 4)
+                               + " off the input delayed by the latency");
+        left = largestDifference(block, aligned, 2, 0);
         if (orvl == nullptr)
             continue;
         if (const auto problem = meterProblem(*orvl, dry, block); problem.isNotEmpty())
@@ -106,7 +112,7 @@ bool bypassAt(Context& ctx, double rate, Result& result)
     }
     if (left > kGone)
         return result.fail(where + juce::String(1000.0 * kBypassedSeconds, 0) + " ms after bypass the output is still "
-                           + juce::String(left, 6) + " off the input");
+                           + juce::String(left, 6) + " off the input delayed by the latency");
     if (orvl == nullptr)
         return true;
     if (orvl->gainReductionDb > kReducingDb)
@@ -125,7 +131,7 @@ Result bypass(Context& ctx)
     bool ok = true;
     for (const double rate : kRates)
         ok = ok && bypassAt(ctx, rate, result);
-    result.what = "bypass: the output reaches the dry input within 50 ms at 44100..96000 Hz, the meters keep running ("
+    result.what = "bypass: the output reaches the input delayed by the latency within 50 ms at 44100..96000 Hz, the meters keep running ("
                   + juce::String(result.blocks) + " blocks)";
     return result;
 }

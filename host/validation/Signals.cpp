@@ -50,4 +50,32 @@ float largestDifference(const juce::AudioBuffer<float>& a, const juce::AudioBuff
             largest = std::max(largest, std::abs(a.getSample(ch, i) - b.getSample(ch, i)));
     return largest;
 }
+
+DelayedStream::DelayedStream(int numChannels, int delaySamples) : ring(numChannels, juce::jmax(delaySamples, 0))
+{
+    ring.clear();
+}
+
+void DelayedStream::push(const juce::AudioBuffer<float>& in, juce::AudioBuffer<float>& out)
+{
+    const int length = ring.getNumSamples();
+    if (length == 0)
+    {
+        out.makeCopyOf(in, true);
+        return;
+    }
+    const int start = position;
+    for (int ch = 0; ch < ring.getNumChannels(); ++ch)
+    {
+        auto* slots = ring.getWritePointer(ch);
+        position = start;
+        for (int i = 0; i < in.getNumSamples(); ++i)
+        {
+            const float x = in.getSample(ch, i);
+            out.setSample(ch, i, slots[position]);
+            slots[position] = x;
+            position = position + 1 == length ? 0 : position + 1;
+        }
+    }
+}
 } // namespace host::validation

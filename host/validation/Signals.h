@@ -19,4 +19,19 @@ float peakDb(const juce::AudioBuffer<float>& buffer, int numChannels);
 // from sample `from` on; 0 when nothing is left to compare.
 float largestDifference(const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int numChannels,
                         int from);
+
+// A stream of blocks delayed by a whole number of samples, as a host delays
+// the other tracks to line them up with a plug-in's reported latency.
+class DelayedStream
+{
+public:
+    DelayedStream(int numChannels, int delaySamples);
+
+    // out becomes in, delaySamples later; both have the same size.
+    void push(const juce::AudioBuffer<float>& in, juce::AudioBuffer<float>& out);
+
+private:
+    juce::AudioBuffer<float> ring;
+    int position = 0;
+};
 } // namespace host::validation

@@ -5,7 +5,9 @@
 
 namespace tarvo
 {
-// The two-channel delay that lets the detector hear the wet path's input early.
+// A two-channel delay of a whole number of samples: the look-ahead that lets
+// the detector hear the wet path's input early, and the dry path's delay that
+// lines the dry input up with the wet path's latency.
 struct LookaheadDelay
 {
     std::vector<float> bufL;
@@ -16,6 +18,8 @@ struct LookaheadDelay
     // Sizes the ring for a delay of ms at the given rate, rounded in single
     // precision; allocates, so it belongs to the prepare step.
     void prepare(float ms, double sampleRate);
+    // Sizes the ring for a delay of samples (0 or less: none). Allocates.
+    void resize(std::int32_t samples);
     void clear() noexcept;
 
     // Swaps the given samples for the ones that entered length samples ago.

@@ -21,6 +21,10 @@ struct Model
     Biquad lowCutR;
     detail::FirLowpass fir;
     LookaheadDelay lookahead;
+    // The dry input of the mix, delayed by the latency so that it lines up
+    // with the wet path: bypassed or fully dry, the output is the input
+    // exactly latencySamples() late, as the host expects.
+    LookaheadDelay dryDelay;
     bool lowCutOn = false;
 
     float thresholdDb = 400.0f;

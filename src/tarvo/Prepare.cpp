@@ -11,6 +11,7 @@ void Model::prepare(double newSampleRate)
         fir.design(cal.firCutoff, cal.firTransition, cal.firStopbandDb);
 
     lookahead.prepare(cal.lookaheadMs, newSampleRate);
+    dryDelay.resize(latencySamples());
 
     // The last knobs the model was given, with the glides snapped.
     setParams(params, true);

@@ -260,12 +260,14 @@ void runLowpass(FirLowpass& fir, FirKernel kernel, int count, Chunk& c) noexcept
     fir.pos = pos;
 }
 
-void runMix(float* left, float* right, const float* yL, const float* yR, int count, const Chunk& c) noexcept
+void runMix(LookaheadDelay& dryDelay, float* left, float* right, const float* yL, const float* yR, int count,
+            const Chunk& c) noexcept
 {
     for (int i = 0; i < count; ++i)
     {
-        const float xL = left[i];
-        const float xR = right[i];
+        float xL = left[i];
+        float xR = right[i];
+        dryDelay.delay(xL, xR);
         left[i] = xL + (yL[i] - xL) * c.wetShare[i];
         right[i] = xR + (yR[i] - xR) * c.wetShare[i];
     }
@@ -307,11 +309,11 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
         if (m.fir.on)
         {
             runLowpass(m.fir, kernel, count, c);
-            runMix(l, r, c.filteredL, c.filteredR, count, c);
+            runMix(m.dryDelay, l, r, c.filteredL, c.filteredR, count, c);
         }
         else
         {
-            runMix(l, r, wetL, wetR, count, c);
+            runMix(m.dryDelay, l, r, wetL, wetR, count, c);
         }
     }
 }

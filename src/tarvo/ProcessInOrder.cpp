@@ -76,8 +76,11 @@ void processInOrder(Model& m, float* left, float* right, const float* scLeft, co
         m.onRamp = glide(m.onRamp, k.bypassTarget, m.coef10ms);
         m.mix = glide(m.mix, m.params.parallel, m.coef8ms);
         const float w = m.mix * m.onRamp;
-        left[i] = xL + (yL - xL) * w;
-        right[i] = xR + (yR - xR) * w;
+        float dryL = xL;
+        float dryR = xR;
+        m.dryDelay.delay(dryL, dryR);
+        left[i] = dryL + (yL - dryL) * w;
+        right[i] = dryR + (yR - dryR) * w;
     }
 
     m.smoothed = gain.smoothed;

@@ -19,6 +19,7 @@ void Model::reset() noexcept
     }
     fir.clear();
     lookahead.clear();
+    dryDelay.clear();
     onRamp = params.active ? 1.0f : 0.0f;
     mix = params.parallel;
     makeup = makeupTarget;

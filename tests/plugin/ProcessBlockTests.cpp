@@ -266,10 +266,12 @@ TEST_F(ProcessBlock, BypassFadesToDryWhileMetersRun)
     juce::AudioBuffer<float> dry(2, kBlock);
     for (int ch = 0; ch < 2; ++ch)
         fillSine(dry, ch, 0.9f, 20 * kBlock);
+    juce::AudioBuffer<float> delayedDry(2, kBlock);
+    fillSine(delayedDry, 0, 0.9f, 20 * kBlock - proc.getLatencySamples());
     buffer.makeCopyOf(dry);
     proc.processBlock(buffer, midi);
     for (int i = 0; i < kBlock; ++i)
-        ASSERT_NEAR(buffer.getSample(0, i), dry.getSample(0, i), 1e-5f) << i;
+        ASSERT_NEAR(buffer.getSample(0, i), delayedDry.getSample(0, i), 1e-5f) << i;
     EXPECT_LT(proc.gainReductionDb.load(), -3.0f) << "the detector keeps running while bypassed";
     EXPECT_NEAR(proc.inputLevelDb.load(), 20.0f * std::log10(dry.getMagnitude(0, kBlock)), 1e-4f);
     EXPECT_GT(proc.outputLevelDb.load(), -2.0f);

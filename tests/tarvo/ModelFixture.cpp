@@ -54,6 +54,9 @@ std::vector<std::uint32_t> stateBits(const Model& m)
     add(bits, m.lookahead.bufL);
     add(bits, m.lookahead.bufR);
     add(bits, m.lookahead.index);
+    add(bits, m.dryDelay.bufL);
+    add(bits, m.dryDelay.bufR);
+    add(bits, m.dryDelay.index);
     return bits;
 }
 
@@ -72,6 +75,7 @@ std::vector<std::uint32_t> allBits(const Model& m)
     add(bits, m.fir.peakIndex);
     bits.push_back(m.fir.on ? 1u : 0u);
     add(bits, m.lookahead.length);
+    add(bits, m.dryDelay.length);
     const Params& p = m.params;
     for (float v : { p.gain, p.ratio, p.threshold, p.attack, p.release, p.parallel })
         add(bits, v);

@@ -102,6 +102,7 @@ TEST(Model, ResetClearsTheRunningStateButNoCoefficient)
     expected.lowCutL.z1 = expected.lowCutL.z2 = expected.lowCutR.z1 = expected.lowCutR.z2 = 0.0f;
     expected.fir.clear();
     expected.lookahead.clear();
+    expected.dryDelay.clear();
     expected.onRamp = 0.0f;
     expected.mix = 0.4f;
     expected.makeup = expected.makeupTarget;

@@ -18,6 +18,17 @@ float levelOf(float power)
     return 10.0f * std::log10(power);
 }
 
+// Prepared with the low-pass switched off unless asked for: the wet path is
+// then the input look-ahead samples late, times the make-up gain.
+Model unfilteredUnless(bool firOn, const Params& p = {})
+{
+    Model m;
+    m.cal.firOn = firOn;
+    m.params = p;
+    m.prepare(tarvo::test::kRate);
+    return m;
+}
+
 TEST(Process, NoSamplesChangeNothing)
 {
     Model m = tarvo::test::preparedModel();
@@ -34,28 +45,31 @@ TEST(Process, NoSamplesChangeNothing)
     EXPECT_EQ(l, 0.5f);
 }
 
-TEST(Process, WetPathLagsByTheLookaheadAndDryPathDoesNot)
+// The wet path lags by the look-ahead, plus the filter's delay when it runs;
+// the dry path lags by the whole latency, so the two line up.
+TEST(Process, DryPathLagsByTheLatencyAndTheWetPathByItsOwnDelay)
 {
     struct Case
     {
+        bool firOn;
         float parallel;
         int at;
     };
-    for (const Case c : { Case { 1.0f, 3 }, Case { 0.0f, 0 } })
+    for (const Case c : { Case { false, 1.0f, 3 }, Case { false, 0.0f, 3 }, Case { true, 0.0f, 5 } })
     {
         Params p;
         p.parallel = c.parallel;
-        Model m = tarvo::test::preparedModel(p);
-        m.fir.on = false;
+        Model m = unfilteredUnless(c.firOn, p);
         ASSERT_EQ(m.lookahead.length, 3);
+        ASSERT_EQ(m.dryDelay.length, m.latencySamples());
         Stereo block = tarvo::test::constant(0.0f, 8);
         block.left[0] = block.right[0] = 1.0f;
         tarvo::test::process(m, block);
         const float expected = c.parallel == 1.0f ? m.makeupTarget : 1.0f;
         for (int i = 0; i < 8; ++i)
         {
-            EXPECT_FLOAT_EQ(block.left[static_cast<std::size_t>(i)], i == c.at ? expected : 0.0f) << i;
-            EXPECT_FLOAT_EQ(block.right[static_cast<std::size_t>(i)], i == c.at ? expected : 0.0f) << i;
+            EXPECT_EQ(block.left[static_cast<std::size_t>(i)], i == c.at ? expected : 0.0f) << i;
+            EXPECT_EQ(block.right[static_cast<std::size_t>(i)], i == c.at ? expected : 0.0f) << i;
         }
     }
     EXPECT_NEAR(tarvo::test::preparedModel().makeupTarget, 0.99885f, 1e-5f);
@@ -188,8 +202,8 @@ TEST(Process, LowCutKeepsDcOutOfTheDetector)
 
 TEST(Process, ParallelShareGlidesBetweenDryAndWet)
 {
-    Model m = tarvo::test::preparedModel();
-    m.fir.on = false;  // the wet path is then the input three samples late, times makeup
+    Model m = unfilteredUnless(false);
+    ASSERT_EQ(m.latencySamples(), 3);
     Params p;
     p.parallel = 0.0f;
     m.setParams(p, false);
@@ -201,7 +215,7 @@ TEST(Process, ParallelShareGlidesBetweenDryAndWet)
     block = dry;
     tarvo::test::process(m, block);
     for (std::size_t i = block.left.size() - 100; i < block.left.size(); ++i)
-        EXPECT_NEAR(block.left[i], dry.left[i], 1e-6f) << i;
+        EXPECT_NEAR(block.left[i], dry.left[i - 3], 1e-6f) << i;
 
     p.parallel = 1.0f;
     m.setParams(p, false);
@@ -225,8 +239,9 @@ TEST(Process, BypassFadesToDryAndBackWhileTheDetectorRuns)
     const Stereo input = tarvo::test::sine(0.5f, 300.0f, kSecond / 2);
     block = input;
     tarvo::test::process(m, block);
+    const auto latency = static_cast<std::size_t>(m.latencySamples());
     for (std::size_t i = block.left.size() - 100; i < block.left.size(); ++i)
-        EXPECT_NEAR(block.left[i], input.left[i], 1e-6f) << i;
+        EXPECT_NEAR(block.left[i], input.left[i - latency], 1e-6f) << i;
     EXPECT_GT(m.reduction, 1.0f);  // the gain computer kept working
 
     p.active = true;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "plugin/MeterLevel.h"
 #include "plugin/PluginProcessor.h"
 
 namespace validate_test
@@ -93,6 +94,30 @@ struct IgnoresBypass : OrvlAudioProcessor
     }
 };
 
+// Bypassed, hands back the block as it came in: early by the latency it reports.
+struct BypassSkipsTheLatency : OrvlAudioProcessor
+{
+    using OrvlAudioProcessor::processBlock;
+    void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
+    {
+        if (bypassParam->load() < 0.5f || buffer.getNumSamples() > kLargestHostBlock)
+        {
+            OrvlAudioProcessor::processBlock(buffer, midi);
+            return;
+        }
+        input.makeCopyOf(buffer, true);
+        OrvlAudioProcessor::processBlock(buffer, midi);
+        float peak = 0.0f;
+        for (int ch = 0; ch < getMainBusNumInputChannels(); ++ch)
+        {
+            buffer.copyFrom(ch, 0, input, ch, 0, buffer.getNumSamples());
+            peak = std::max(peak, buffer.getMagnitude(ch, 0, buffer.getNumSamples()));
+        }
+        outputLevelDb = orvel::meterDb(peak);
+    }
+    juce::AudioBuffer<float> input { 4, kLargestHostBlock };
+};
+
 // Treats the program number as a factory preset.
 struct ProgramLoadsPreset : OrvlAudioProcessor
 {
@@ -172,6 +197,7 @@ const std::vector<Broken>& brokenProcessors()
         { "MisreportsLatency", make<MisreportsLatency>, "latency", "the reported latency is" },
         { "FreezesMetersWhenBypassed", make<FreezesMetersWhenBypassed>, "bypass", "meter reads" },
         { "IgnoresBypass", make<IgnoresBypass>, "bypass", "after bypass the output is still" },
+        { "BypassSkipsTheLatency", make<BypassSkipsTheLatency>, "bypass", "off the input delayed by the latency" },
         { "ProgramLoadsPreset", make<ProgramLoadsPreset>, "programs", "after setCurrentProgram(0)" },
         { "AcceptsAnyLayout", make<AcceptsAnyLayout>, "bus-layouts", "was accepted" },
         { "ForgetsEditorScale", make<ForgetsEditorScale>, "state", "the editor scale is 0.55" },
