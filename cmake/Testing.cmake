@@ -1,15 +1,23 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# orvel_add_test(name SOURCES ... [LIBS ...] [LABELS ...] [JUCE])
+# orvel_add_test(name SOURCES ... [LIBS ...] [LABELS ...] [JUCE | DISPLAY])
 # JUCE: the test links the shared code and runs under a main that starts the
 # framework's message manager; otherwise it is plain C++ with GoogleTest's main.
+# DISPLAY: as JUCE, for tests that show editors in windows and drive them through
+# their peers: it links the stand-in host, needs an X display (the test script runs
+# ctest under xvfb-run) and carries the label "display".
 function(orvel_add_test name)
-    cmake_parse_arguments(T "JUCE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "JUCE;DISPLAY" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name})
     orvel_sources(${name} ${T_SOURCES})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-    if(T_JUCE)
+    if(T_DISPLAY)
+        target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/DisplayTestMain.cpp"
+            "${PROJECT_SOURCE_DIR}/tests/support/PlainValues.cpp")
+        target_link_libraries(${name} PRIVATE orvel_shared orvel_host ${T_LIBS} GTest::gtest GTest::gmock)
+        list(APPEND T_LABELS display)
+    elseif(T_JUCE)
         target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/JuceTestMain.cpp"
             "${PROJECT_SOURCE_DIR}/tests/support/PlainValues.cpp")
         target_link_libraries(${name} PRIVATE orvel_shared ${T_LIBS} GTest::gtest GTest::gmock)

@@ -19,7 +19,9 @@ suite() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZERS=$sanitizers \
           -DORVEL_BUILD_BENCHMARKS=OFF >/dev/null &&
     cmake --build "$build" --parallel "$jobs" &&
-    ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --label-exclude fuzz
+    # The display tests show editors in windows, on a virtual X server of their own.
+    xvfb-run -a -s "-screen 0 2560x1600x24" \
+        ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --label-exclude fuzz
 }
 
 fuzzers() {

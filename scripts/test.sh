@@ -12,7 +12,10 @@ bash "$root/scripts/setup.sh"
 build="${ORVEL_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$jobs"
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --label-exclude fuzz "$@"
+# Display tests (label display) show editors in windows: the suite runs on a virtual
+# X server of its own, with the pointer resting below the tallest editor.
+xvfb=(xvfb-run -a -s "-screen 0 2560x1600x24")
+"${xvfb[@]}" ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --label-exclude fuzz "$@"
 
 [[ "${ORVEL_QUICK:-0}" == 1 ]] && exit 0
 

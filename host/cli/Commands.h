@@ -21,6 +21,7 @@ struct UsageError
 int describe(const juce::StringArray& args);
 int render(const juce::StringArray& args);
 int signal(const juce::StringArray& args);
+int snapshot(const juce::StringArray& args);
 int validate(const juce::StringArray& args);
 
 juce::String usageText();

@@ -2,9 +2,9 @@
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "InstanceSettings.h"
 #include "host/AudioFiles.h"
 #include "host/Instance.h"
-#include "host/Parameters.h"
 #include "host/Render.h"
 #include "plugin/PluginProcessor.h"
 
@@ -17,19 +17,12 @@ struct RenderJob
     juce::File input;
     juce::File output;
     juce::File sidechain;
-    juce::File state;
     juce::File saveState;
-    juce::String preset;
-    juce::StringArray settings; // id=value
+    InstanceSettings settings;
     int blockSize = 512;
     bool asFloat = false;
     bool compensate = false;
 };
-
-juce::File fileArg(const juce::String& path)
-{
-    return juce::File::getCurrentWorkingDirectory().getChildFile(path);
-}
 
 RenderJob parse(const juce::StringArray& args)
 {
@@ -44,20 +37,16 @@ RenderJob parse(const juce::StringArray& args)
             continue;
         }
         const auto arg = a.take();
+        if (job.settings.take(arg, a))
+            continue;
         if (arg == "--block")
             job.blockSize = a.positiveIntOf(arg);
         else if (arg == "--float")
             job.asFloat = true;
         else if (arg == "--compensate")
             job.compensate = true;
-        else if (arg == "--set")
-            job.settings.add(a.valueOf(arg));
         else if (arg == "--sidechain")
             job.sidechain = fileArg(a.valueOf(arg));
-        else if (arg == "--state")
-            job.state = fileArg(a.valueOf(arg));
-        else if (arg == "--preset")
-            job.preset = a.valueOf(arg);
         else if (arg == "--save-state")
             job.saveState = fileArg(a.valueOf(arg));
         else
@@ -77,36 +66,6 @@ void showProgress(double done)
     std::cerr << "\r[" << std::string(static_cast<size_t>(filled), '#')
               << std::string(static_cast<size_t>(width - filled), '.') << "] "
               << static_cast<int>(done * 100.0) << "%" << (done >= 1.0 ? "\n" : "") << std::flush;
-}
-
-juce::Result applySettings(juce::AudioProcessor& proc, const RenderJob& job)
-{
-    if (job.state != juce::File())
-    {
-        juce::MemoryBlock chunk;
-        if (!job.state.loadFileAsData(chunk))
-            return juce::Result::fail(job.state.getFullPathName() + ": cannot read the state file");
-        proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
-    }
-    if (job.preset.isNotEmpty())
-    {
-        auto& presets = dynamic_cast<OrvlAudioProcessor&>(proc).presetManager;
-        const auto names = presets.allNames();
-        if (!names.contains(job.preset))
-            return juce::Result::fail("no preset named '" + job.preset + "'; the presets are "
-                                      + names.joinIntoString(", "));
-        presets.load(job.preset);
-    }
-    for (const auto& setting : job.settings)
-    {
-        if (!setting.contains("="))
-            return juce::Result::fail("--set " + setting + ": write it as id=value");
-        const auto result = host::setParameterById(proc, setting.upToFirstOccurrenceOf("=", false, false).trim(),
-                                                   setting.fromFirstOccurrenceOf("=", false, false));
-        if (result.failed())
-            return result;
-    }
-    return juce::Result::ok();
 }
 
 juce::String db(float value)
@@ -143,7 +102,7 @@ int render(const juce::StringArray& args)
     if (!instance.layoutAccepted())
         return fail("the plug-in refused this channel layout");
     instance.prepare(input.sampleRate, job.blockSize);
-    if (const auto applied = applySettings(instance.processor(), job); applied.failed())
+    if (const auto applied = job.settings.applyTo(instance.processor()); applied.failed())
         return fail(applied.getErrorMessage());
 
     host::RenderOptions options;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Commands.h"
+#include "host/editor/Gestures.h"
 
 namespace cli
 {
@@ -18,6 +19,12 @@ juce::String usageText()
            "      run a WAV or AIFF file through one instance and write the result\n"
            "  signal OUT [--seconds N] [--rate HZ]\n"
            "      write a drum loop to try the compressor on\n"
+           "  snapshot OUT.png [--scale S] [--set id=value]... [--preset NAME] [--state FILE]\n"
+           "           [--input FILE] [--ticks N] [--do GESTURE]... [--print]\n"
+           "      open the editor as a host does and paint it into a PNG of the window's size;\n"
+           "      gestures use the editor's 1975 x 633 design space; all but tick are mouse\n"
+           "      input and need an X display: "
+           + host::Gesture::forms().replace("\n", " ") + "\n"
            "  validate [--strictness N] [--seed S] [--skip-gui]\n"
            "      check the plug-in against what a host expects of it (strictness 1 to 10, default 5)\n";
 }
@@ -44,6 +51,8 @@ int main(int argc, char* argv[])
             return cli::describe(args);
         if (command == "render")
             return cli::render(args);
+        if (command == "snapshot")
+            return cli::snapshot(args);
         if (command == "signal")
             return cli::signal(args);
         if (command == "validate")

@@ -13,4 +13,8 @@ struct CommandRun
 // Runs the orvel command itself, as a user would; the test target defines
 // ORVEL_EXE as its path.
 CommandRun runOrvel(const juce::StringArray& args);
+
+// The same, with the environment changed first, written as env(1) takes it:
+// NAME=VALUE sets a variable, "-u" followed by NAME removes one.
+CommandRun runOrvelWith(const juce::StringArray& environment, const juce::StringArray& args);
 } // namespace testsupport

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "Arguments.h"
+
+namespace cli
+{
+// What a command sets on a new instance, applied in this order: a saved state, a
+// preset, then single parameters.
+struct InstanceSettings
+{
+    juce::File state;
+    juce::String preset;
+    juce::StringArray settings; // id=value
+
+    // Takes --state, --preset or --set with its value; false for any other option.
+    bool take(const juce::String& option, Arguments& args);
+
+    juce::Result applyTo(juce::AudioProcessor& proc) const;
+};
+
+// A path as the user wrote it, relative to the working folder.
+juce::File fileArg(const juce::String& path);
+} // namespace cli

@@ -1,0 +1,30 @@
+#include "RepaintCounter.h"
+
+namespace testsupport
+{
+RepaintCounter& RepaintCounter::on(juce::Component& component)
+{
+    auto* counter = new RepaintCounter();
+    component.setCachedComponentImage(counter);
+    return *counter;
+}
+
+int RepaintCounter::take() noexcept
+{
+    const auto n = requests;
+    requests = 0;
+    return n;
+}
+
+bool RepaintCounter::invalidateAll()
+{
+    ++requests;
+    return true;
+}
+
+bool RepaintCounter::invalidate(const juce::Rectangle<int>&)
+{
+    ++requests;
+    return true;
+}
+} // namespace testsupport
