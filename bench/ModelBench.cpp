@@ -42,6 +42,20 @@ void modelBench(benchmark::State& state, Path path, tarvo::Params params)
     bench::reportPerSample(state, bench::kBlock);
 }
 
+// The end-of-block check for states that are no longer finite, alone, per
+// sample of a block: what it adds to each path above, which runs it too.
+void nonFiniteCheck(benchmark::State& state)
+{
+    tarvo::Model m = bench::preparedModel(bench::compressing());
+    for (auto _ : state)
+    {
+        tarvo::detail::resetNonFiniteStates(m);
+        benchmark::ClobberMemory();
+    }
+    bench::reportPerSample(state, bench::kBlock);
+}
+BENCHMARK(nonFiniteCheck);
+
 BENCHMARK_CAPTURE(modelBench, inOrder/default, inOrder, tarvo::Params {});
 BENCHMARK_CAPTURE(modelBench, process/default, process, tarvo::Params {});
 BENCHMARK_CAPTURE(modelBench, inOrder/compressing, inOrder, bench::compressing());

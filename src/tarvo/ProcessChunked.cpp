@@ -316,6 +316,7 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
             runMix(m.dryDelay, l, r, wetL, wetR, count, c);
         }
     }
+    resetNonFiniteStates(m);
 }
 } // namespace tarvo::detail
 

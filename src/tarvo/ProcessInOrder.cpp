@@ -86,5 +86,6 @@ void processInOrder(Model& m, float* left, float* right, const float* scLeft, co
     m.smoothed = gain.smoothed;
     m.reduction = gain.reduction;
     m.appliedGain = gain.appliedGain;
+    resetNonFiniteStates(m);
 }
 } // namespace tarvo::detail

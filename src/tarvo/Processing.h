@@ -15,4 +15,9 @@ void processInOrder(Model& m, float* left, float* right, const float* scLeft, co
 // the widest kernel.
 void processChunked(Model& m, float* left, float* right, const float* scLeft, const float* scRight, int numSamples,
                     FirKernel kernel) noexcept;
+
+// Puts every state that is NaN or infinite back to its value after reset, so
+// that a glitch in the input stops the compressor for one block, not for good.
+// Both loops run it at the end of each call.
+void resetNonFiniteStates(Model& m) noexcept;
 } // namespace tarvo::detail
