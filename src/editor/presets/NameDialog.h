@@ -4,7 +4,8 @@
 
 #include <functional>
 
-// The overlay that asks for the name of a new user preset.
+// The overlay that asks for the name of a new user preset. It dims the whole panel,
+// so a press outside its box reaches nothing beneath.
 class NameDialog : public juce::Component
 {
 public:
@@ -18,6 +19,10 @@ public:
     juce::TextEditor field;
     juce::TextButton saveButton;
     juce::TextButton cancelButton;
+
+private:
+    void submit();
+    void dismiss();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(NameDialog)
 };

@@ -50,5 +50,11 @@ public:
     int confirmRow = -1;
     bool hoverDelete = false;
 
+private:
+    void addRow(Row::Kind kind, const juce::String& text, bool isUser, float height, float& y);
+    int rowAt(juce::Point<float> p) const noexcept;
+    bool inDeleteZone(int row, float x) const noexcept;
+    void paintRow(juce::Graphics& g, int index, const juce::String& current) const;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PresetPanel)
 };
