@@ -58,7 +58,8 @@ TEST_F(HeaderTest, EveryPointFallsInItsZone)
 
 TEST_F(HeaderTest, PointerRepaintsOnlyWhenTheZoneChanges)
 {
-    uitest::RepaintCounter repaints(header);
+    auto& repaints = testsupport::RepaintCounter::on(header);
+    repaints.take(); // installing it repaints
     struct Step
     {
         juce::Point<float> at; // an exit when negative
@@ -90,7 +91,8 @@ TEST_F(HeaderTest, PointerRepaintsOnlyWhenTheZoneChanges)
 TEST_F(HeaderTest, NameBoxAsksForTheBrowserWithoutRepainting)
 {
     int asked = 0;
-    uitest::RepaintCounter repaints(header);
+    auto& repaints = testsupport::RepaintCounter::on(header);
+    repaints.take(); // installing it repaints
     press({ 945, 36 });
     EXPECT_EQ(repaints.count(), 0) << "without onPresets a press changes nothing";
 
@@ -105,7 +107,8 @@ TEST_F(HeaderTest, NameBoxAsksForTheBrowserWithoutRepainting)
 TEST_F(HeaderTest, StepButtonsWrapAroundTheCombinedListAndRepaint)
 {
     const juce::Point<float> previous { 1310, 36 }, next { 1350, 36 };
-    uitest::RepaintCounter repaints(header);
+    auto& repaints = testsupport::RepaintCounter::on(header);
+    repaints.take(); // installing it repaints
 
     press(previous);
     EXPECT_EQ(presets.currentName(), "Mix Bus Gentle");
@@ -203,7 +206,8 @@ TEST_F(HeaderTest, MenuResultsActAndRepaint)
         const auto file = PresetManager::presetsFolder().getChildFile("Mine.xml");
         int saves = 0;
         header.onSave = [&] { ++saves; };
-        uitest::RepaintCounter repaints(header);
+        auto& repaints = testsupport::RepaintCounter::on(header);
+    repaints.take(); // installing it repaints
 
         deliver(c.id);
 
@@ -240,7 +244,8 @@ TEST_F(HeaderTest, DeleteStillResetsWhenThereIsNothingToRemove)
 
 TEST_F(HeaderTest, SaveWithoutACallbackOnlyRepaints)
 {
-    uitest::RepaintCounter repaints(header);
+    auto& repaints = testsupport::RepaintCounter::on(header);
+    repaints.take(); // installing it repaints
     deliver(FamilyHeader::savePreset);
     EXPECT_EQ(repaints.count(), 1);
     EXPECT_EQ(presets.currentName(), "Default");

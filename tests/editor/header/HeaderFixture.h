@@ -2,6 +2,7 @@
 
 #include "editor/header/FamilyHeader.h"
 #include "editor/header/UiTestSupport.h"
+#include "support/RepaintCounter.h"
 #include "presets/PresetTestSupport.h"
 
 // Reaches the header's menu result as the menu's callback does, without a display.

@@ -2,12 +2,6 @@
 
 #include <vector>
 
-namespace juce::detail
-{
-// The framework's loop step on Linux.
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-} // namespace juce::detail
-
 namespace uitest
 {
 juce::MouseEvent mouseAt(juce::Component& c, juce::Point<float> p, int clicks)
@@ -35,52 +29,6 @@ juce::MouseWheelDetails wheelBy(float deltaY)
     juce::MouseWheelDetails wheel {};
     wheel.deltaY = deltaY;
     return wheel;
-}
-
-struct RepaintCounter::Cache final : juce::CachedComponentImage
-{
-    void paint(juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        ++count;
-        return false;
-    }
-    bool invalidate(const juce::Rectangle<int>&) override
-    {
-        ++count;
-        return false;
-    }
-    void releaseResources() override {}
-
-    int count = 0;
-};
-
-RepaintCounter::RepaintCounter(juce::Component& c) : component(c), cache(new Cache)
-{
-    component.setCachedComponentImage(cache);
-    cache->count = 0; // installing it repaints
-}
-
-RepaintCounter::~RepaintCounter()
-{
-    component.setCachedComponentImage(nullptr);
-}
-
-int RepaintCounter::count() const noexcept
-{
-    return cache->count;
-}
-
-void RepaintCounter::reset() noexcept
-{
-    cache->count = 0;
-}
-
-void dispatchPendingMessages()
-{
-    for (int i = 0; i < 1000 && juce::detail::dispatchNextMessageOnSystemQueue(true); ++i)
-    {
-    }
 }
 
 juce::Image paintOnly(juce::Component& c)

@@ -4,34 +4,14 @@
 
 #include <functional>
 
-// What the header, browser and dialog tests share: mouse events without a display,
-// a repaint counter, the message loop's pending work, and pixel checks.
+// What the header, browser and dialog tests share: mouse events without a display
+// and checks of painted pixels.
 namespace uitest
 {
 // A left-button event at a point of the component's own coordinates.
 juce::MouseEvent mouseAt(juce::Component& c, juce::Point<float> p, int clicks = 1);
 
 juce::MouseWheelDetails wheelBy(float deltaY);
-
-// Counts the repaints a component asks for. Install it on a visible component;
-// while installed, the component is not painted through it.
-class RepaintCounter
-{
-public:
-    explicit RepaintCounter(juce::Component& c);
-    ~RepaintCounter();
-
-    int count() const noexcept;
-    void reset() noexcept;
-
-private:
-    struct Cache;
-    juce::Component& component;
-    Cache* cache; // owned by the component while installed
-};
-
-// Runs what has been posted to the message loop (button clicks, async updates).
-void dispatchPendingMessages();
 
 // The component's own paint, without children, on a transparent image of its size.
 juce::Image paintOnly(juce::Component& c);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/header/UiTestSupport.h"
+#include "support/RepaintCounter.h"
 #include "editor/presets/PresetPanel.h"
 #include "presets/PresetTestSupport.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/header/UiTestSupport.h"
+#include "host/editor/MessageLoop.h"
 #include "editor/look/Colours.h"
 #include "editor/presets/NameDialog.h"
 
@@ -71,7 +72,7 @@ TEST_F(DialogTest, ReturnSavesTheTrimmedNameOnALaterTurn)
     EXPECT_TRUE(dialog.isVisible()) << "the click is posted, not run in the key handler";
     EXPECT_TRUE(saved.isEmpty());
 
-    uitest::dispatchPendingMessages();
+    host::dispatchPendingMessages();
     EXPECT_EQ(saved, juce::StringArray { "My Take" });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.field.getText(), "  My Take  ") << "hiding keeps the text";
@@ -86,7 +87,7 @@ TEST_F(DialogTest, EscapeAndCancelCloseWithoutSaving)
         dialog.setVisible(true);
         dialog.field.setText("Kept");
         close();
-        uitest::dispatchPendingMessages();
+        host::dispatchPendingMessages();
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_TRUE(saved.isEmpty());
@@ -99,7 +100,7 @@ TEST_F(DialogTest, AnEmptyOrBlankNameSavesNothing)
         dialog.setVisible(true);
         dialog.field.setText(text);
         dialog.saveButton.triggerClick();
-        uitest::dispatchPendingMessages();
+        host::dispatchPendingMessages();
         EXPECT_FALSE(dialog.isVisible()) << "[" << text << "]";
     }
     EXPECT_TRUE(saved.isEmpty());
@@ -112,7 +113,7 @@ TEST_F(DialogTest, ANameIsPassedOnWhateverItIs)
         dialog.setVisible(true);
         dialog.field.setText(text);
         dialog.saveButton.triggerClick();
-        uitest::dispatchPendingMessages();
+        host::dispatchPendingMessages();
     }
     EXPECT_EQ(saved, (juce::StringArray { "Default", "a/b", "x y" }));
 }
@@ -122,7 +123,7 @@ TEST_F(DialogTest, SaveWithoutACallbackOnlyCloses)
     dialog.onSave = nullptr;
     dialog.field.setText("Name");
     dialog.saveButton.triggerClick();
-    uitest::dispatchPendingMessages();
+    host::dispatchPendingMessages();
     EXPECT_FALSE(dialog.isVisible());
 }
 

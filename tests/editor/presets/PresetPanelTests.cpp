@@ -64,7 +64,8 @@ TEST_F(BrowserTest, OneWheelStepScrollsBy120TimesTwoK)
 {
     saveUsers({ "a", "b" });
     open();
-    uitest::RepaintCounter repaints(browser);
+    auto& repaints = testsupport::RepaintCounter::on(browser);
+    repaints.take(); // installing it repaints
     wheel(-0.1f);
     EXPECT_FLOAT_EQ(browser.scroll, 0.1f * 120.0f * 2 * k);
     wheel(+1.0f); // past the top: stops at 0, and still repaints
@@ -76,7 +77,8 @@ TEST_F(BrowserTest, WheelDoesNothingWhileTheContentFits)
 {
     open();
     browser.setSize(browser.getWidth(), 600);
-    uitest::RepaintCounter repaints(browser);
+    auto& repaints = testsupport::RepaintCounter::on(browser);
+    repaints.take(); // installing it repaints
     wheel(-1.0f);
     EXPECT_EQ(browser.scroll, 0.0f);
     EXPECT_EQ(repaints.count(), 0);
@@ -198,7 +200,8 @@ TEST_F(BrowserTest, TitlesTheNoteAndTheMarginOnlyDisarm)
         open();
         press(inRow("alpha", 0.99f));
         ASSERT_GE(browser.confirmRow, 0);
-        uitest::RepaintCounter repaints(browser);
+        auto& repaints = testsupport::RepaintCounter::on(browser);
+    repaints.take(); // installing it repaints
 
         press(c.at());
         EXPECT_EQ(browser.confirmRow, -1) << c.where;
@@ -270,7 +273,8 @@ TEST_F(BrowserTest, PointerRepaintsOnlyWhenTheRowOrTheZoneChanges)
 {
     saveUsers({ "alpha" });
     open();
-    uitest::RepaintCounter repaints(browser);
+    auto& repaints = testsupport::RepaintCounter::on(browser);
+    repaints.take(); // installing it repaints
     struct Step
     {
         const char* row; // nullptr: leave the browser
