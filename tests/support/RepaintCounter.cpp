@@ -6,6 +6,7 @@ RepaintCounter& RepaintCounter::on(juce::Component& component)
 {
     auto* counter = new RepaintCounter();
     component.setCachedComponentImage(counter);
+    counter->requests = 0; // installing it repaints the component once
     return *counter;
 }
 

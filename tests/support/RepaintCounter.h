@@ -10,7 +10,8 @@ namespace testsupport
 class RepaintCounter : public juce::CachedComponentImage
 {
 public:
-    // Installs a counter on the component, which owns it from then on.
+    // Installs a counter on the component, which owns it from then on. Installing
+    // repaints the component, which its parents' counters see.
     static RepaintCounter& on(juce::Component& component);
 
     int count() const noexcept { return requests; }
