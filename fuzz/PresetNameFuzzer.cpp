@@ -1,5 +1,7 @@
 // Any text as a preset name given to save, load and remove: nothing may be
-// created or deleted anywhere but directly inside the presets folder.
+// created or deleted anywhere but directly inside the presets folder; a save
+// that reports success lists, loads and removes under its name, and any other
+// save leaves the presets folder and the current name as they were.
 #include <cstdint>
 
 #include "FuzzSupport.h"
@@ -110,12 +112,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::fail(juce::String(operation) + " of the name \"" + name + "\" created [" + added.joinIntoString(", ")
                    + "] and deleted [" + removed.joinIntoString(", ") + "] outside the presets folder");
     };
-    presets.save(name);
+    const auto inFolder = [] { return PresetManager::presetsFolder().findChildFiles(juce::File::findFiles, false); };
+    const auto before = inFolder();
+    const bool saved = presets.save(name);
     check("save");
-    presets.load(name);
+    const auto stored = presets.currentName();
+    if (!saved && (stored != "Default" || inFolder() != before))
+        fuzz::fail("a failed save of the name \"" + name + "\" changed the folder or the current name");
+    if (saved && !presets.userNames().contains(stored))
+        fuzz::fail("the name \"" + stored + "\" saved but does not list");
+
+    // The saved name, suffix included; else the text itself.
+    const auto target = saved ? stored : name;
+    presets.load("Rap-ish");
+    presets.load(target);
     check("load");
-    presets.remove(name);
+    if (saved && presets.currentName() != target)
+        fuzz::fail("the name \"" + stored + "\" saved but does not load");
+
+    const bool removed = presets.remove(target);
     check("remove");
+    if (saved && (!removed || presets.userNames().contains(stored)))
+        fuzz::fail("the name \"" + stored + "\" saved but cannot be removed");
 
     for (const auto& file : PresetManager::presetsFolder().findChildFiles(juce::File::findFiles, false, "*"))
         file.deleteFile();

@@ -63,9 +63,7 @@ bool PresetManager::isFactory(const juce::String& name) const
 
 juce::StringArray PresetManager::userNames() const
 {
-    juce::StringArray names;
-    for (const auto& file : presetsFolder().findChildFiles(juce::File::findFiles, false, "*.xml"))
-        names.add(file.getFileNameWithoutExtension());
+    auto names = orvel::presetNamesIn(presetsFolder());
     names.sort(true);
     return names;
 }

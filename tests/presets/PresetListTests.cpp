@@ -1,5 +1,10 @@
 #include "presets/PresetTestSupport.h"
 
+#include "presets/PresetFiles.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace presets_test
 {
 namespace
@@ -64,6 +69,81 @@ TEST_F(PresetTest, UserNamesAreXmlFilesSortedIgnoringCase)
     auto all = kFactoryNames;
     all.addArray(expected);
     EXPECT_EQ(presets.allNames(), all);
+}
+
+void link(const juce::String& name, const juce::File& target)
+{
+    ASSERT_TRUE(target.createSymbolicLink(PresetManager::presetsFolder().getChildFile(name), true)) << name;
+}
+
+// A well-formed preset of exactly this many bytes.
+juce::String presetOfBytes(juce::int64 bytes)
+{
+    const juce::String head = R"(<ORVL_PRESET><PARAM id="gain" value="0.25"/>)";
+    const juce::String tail = "</ORVL_PRESET>";
+    return head + juce::String::repeatedString(" ", static_cast<int>(bytes) - head.length() - tail.length()) + tail;
+}
+
+// Everything that may lie in a presets folder: what lists must load and remove.
+TEST_F(PresetTest, EveryListedNameLoadsAndRemovesAndNothingElseLists)
+{
+    const auto folder = PresetManager::presetsFolder();
+    writeUserPresets({ "plain", ".hidden", "~tilde" });
+    writePresetFile("at cap", presetOfBytes(orvel::maxPresetFileBytes));
+    writePresetFile("over cap", presetOfBytes(orvel::maxPresetFileBytes + 1));
+    writePresetFile("damaged", "<ORVL_PRESET><PARAM");
+    link("linked.xml", folder.getChildFile("plain.xml"));
+    link("zero.xml", juce::File("/dev/zero"));
+    link("dangling.xml", folder.getChildFile("nowhere"));
+    ASSERT_EQ(mkfifo(folder.getChildFile("fifo.xml").getFullPathName().toRawUTF8(), 0600), 0);
+    for (const char* name : { "upper.XML", "mixed.Xml", "x.xml.bak", "x.xmlx", "notes.txt" })
+        folder.getChildFile(name).replaceWithText(R"(<ORVL_PRESET><PARAM id="gain" value="0.5"/></ORVL_PRESET>)");
+    // Bytes that are no UTF-8: the name cannot be given back to the file system.
+    {
+        const std::string raw = folder.getFullPathName().toStdString() + "/caf" + std::string(1, '\xe9') + ".xml";
+        auto* f = std::fopen(raw.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(R"(<ORVL_PRESET><PARAM id="gain" value="0.5"/></ORVL_PRESET>)", f);
+        std::fclose(f);
+    }
+
+    const juce::StringArray expected { ".hidden", "at cap", "damaged", "linked", "plain", "~tilde" };
+    EXPECT_EQ(presets.userNames().joinIntoString("|"), expected.joinIntoString("|"));
+
+    for (const auto& name : expected)
+    {
+        SCOPED_TRACE(name.toStdString());
+        presets.load("Room Crush");
+        presets.load(name);
+        EXPECT_EQ(presets.currentName(), name == "damaged" ? "Room Crush" : name);
+        EXPECT_TRUE(presets.remove(name));
+        EXPECT_FALSE(presets.userNames().contains(name));
+    }
+}
+
+// Load and list return at once for entries that would block or never end.
+TEST_F(PresetTest, LoadReadsNoFifoDeviceOrOversizedFile)
+{
+    const auto folder = PresetManager::presetsFolder();
+    writePresetFile("over cap", presetOfBytes(orvel::maxPresetFileBytes + 1));
+    writePresetFile("at cap", presetOfBytes(orvel::maxPresetFileBytes));
+    ASSERT_EQ(mkfifo(folder.getChildFile("fifo.xml").getFullPathName().toRawUTF8(), 0600), 0);
+    link("zero.xml", juce::File("/dev/zero"));
+    link("folder.xml", folder.getParentDirectory());
+
+    for (const char* name : { "fifo", "zero", "over cap", "folder" })
+    {
+        SCOPED_TRACE(name);
+        presets.load("Bass Glue");
+        const auto values = allValues(proc);
+        presets.load(name);
+        EXPECT_EQ(presets.currentName(), "Bass Glue");
+        EXPECT_EQ(allValues(proc), values);
+    }
+
+    presets.load("at cap");
+    EXPECT_EQ(presets.currentName(), "at cap");
+    EXPECT_NEAR(plainValue(proc, "gain"), 0.25f, 1.0e-6f);
 }
 
 struct StepCase

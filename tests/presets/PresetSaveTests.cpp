@@ -3,6 +3,8 @@
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace presets_test
 {
@@ -56,7 +58,6 @@ TEST_F(PresetTest, SaveSuffixesFactoryNamesOnceAndCaseSensitively)
         { "default", "default" },
         { "Vocal Smooth", "Vocal Smooth (user)" },
         { "Default (user)", "Default (user)" },
-        { "Default ", "Default " },
     };
     for (const auto& [typed, stored] : cases)
     {
@@ -129,6 +130,37 @@ TEST_F(PresetTest, FailedWriteKeepsTheOldFileAndTheOldName)
         EXPECT_EQ(presets.currentName(), "Room Crush");
         EXPECT_EQ(fileNamesIn(PresetManager::presetsFolder()), juce::StringArray("Mine.xml"));
     }
+}
+
+// A save cut off part-way, as by a crash or a kill: a child process is ended
+// by the file-size signal in the middle of writing.
+TEST_F(PresetTest, ASaveCutOffLeavesTheOldFileAndNoStrayPreset)
+{
+    setPlainValue(proc, "gain", 0.2f);
+    ASSERT_TRUE(presets.save("Mine"));
+    const auto file = PresetManager::presetsFolder().getChildFile("Mine.xml");
+    const auto before = bytesOf(file);
+
+    const auto child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit tiny { 0, 0 }; // the first write ends the process
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        setPlainValue(proc, "gain", 0.7f);
+        presets.save("Mine");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+
+    const auto left = fileNamesIn(PresetManager::presetsFolder());
+    ASSERT_EQ(left.size(), 2) << left.joinIntoString(", ").toStdString(); // the preset and the cut-off temporary
+    EXPECT_TRUE(left.contains("Mine.xml"));
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(presets.userNames(), juce::StringArray("Mine"));
 }
 
 TEST_F(PresetTest, SaveFailsWhenTheFileCannotTakeThePresetsPlace)

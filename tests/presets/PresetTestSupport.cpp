@@ -58,7 +58,8 @@ juce::File writePresetFile(const juce::String& name, const juce::String& text)
 {
     const auto folder = PresetManager::presetsFolder();
     folder.createDirectory();
-    const auto file = folder.getChildFile(name + ".xml");
+    // Joined by hand: the framework's child lookup takes a leading "~" for the home folder.
+    const auto file = juce::File(folder.getFullPathName() + "/" + name + ".xml");
     file.deleteFile();
     file.create();
     file.appendData(text.toRawUTF8(), text.getNumBytesAsUTF8());
