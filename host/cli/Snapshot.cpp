@@ -139,6 +139,9 @@ int snapshot(const juce::StringArray& args)
     auto* editor = dynamic_cast<OrvlAudioProcessorEditor*>(instance.view());
     if (editor == nullptr)
         return fail("the plug-in made no editor");
+    // A host that only draws the editor opens no file browser.
+    editor->header.revealFolder = [](const juce::File& folder)
+    { std::cout << "revealed: " << folder.getFullPathName() << "\n"; };
     for (int i = 0; i < job.ticks; ++i)
         editor->timerCallback();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EditorWindow.h"
+#include "KeysAndMenus.h"
 #include "editor/PluginEditor.h"
 
 namespace host
@@ -53,6 +54,28 @@ juce::String needsCount(const juce::String& argument)
     const bool whole = argument.containsOnly("0123456789") && argument.isNotEmpty() && argument.length() <= 6;
     return whole && argument.getIntValue() > 0 ? "" : "takes a whole number of ticks from 1";
 }
+
+juce::String needsText(const juce::String& argument)
+{
+    return argument.isEmpty() ? "takes the text to type" : "";
+}
+
+juce::String needsKeyName(const juce::String& argument)
+{
+    return namedKey(argument) ? "" : "takes the name of a key: " + keyNames();
+}
+
+juce::String needsItemId(const juce::String& argument)
+{
+    const bool whole = argument.containsOnly("0123456789") && argument.isNotEmpty() && argument.length() <= 6;
+    return whole && argument.getIntValue() > 0 ? "" : "takes the id of a menu item, a whole number from 1";
+}
+
+juce::String needsNothing(const juce::String& argument)
+{
+    return argument.isEmpty() ? "" : "takes no argument";
+}
+
 } // namespace
 
 struct Gesture::Kind
@@ -61,34 +84,74 @@ struct Gesture::Kind
     const char* form;
     bool needsDisplay;
     juce::String (*check)(const juce::String& argument); // what is wrong with it, or empty
-    void (*run)(GestureTarget& target, const juce::String& argument);
+    juce::Result (*run)(GestureTarget& target, const juce::String& argument);
 };
 
 namespace
 {
-const std::array<Gesture::Kind, 9> kinds { {
-    { "move", "move:X,Y", true, needsPoint, [](GestureTarget& t, const juce::String& a) { t.window->move(pointOf(a)); } },
-    { "down", "down:X,Y", true, needsPoint, [](GestureTarget& t, const juce::String& a) { t.window->down(pointOf(a)); } },
-    { "drag", "drag:X,Y", true, needsPoint, [](GestureTarget& t, const juce::String& a) { t.window->drag(pointOf(a)); } },
-    { "up", "up:X,Y", true, needsPoint, [](GestureTarget& t, const juce::String& a) { t.window->up(pointOf(a)); } },
+const std::array<Gesture::Kind, 13> kinds { {
+    { "move", "move:X,Y", true, needsPoint,
+      [](GestureTarget& t, const juce::String& a)
+      {
+          t.window->move(pointOf(a));
+          return juce::Result::ok();
+      } },
+    { "down", "down:X,Y", true, needsPoint,
+      [](GestureTarget& t, const juce::String& a)
+      {
+          t.window->down(pointOf(a));
+          return juce::Result::ok();
+      } },
+    { "drag", "drag:X,Y", true, needsPoint,
+      [](GestureTarget& t, const juce::String& a)
+      {
+          t.window->drag(pointOf(a));
+          return juce::Result::ok();
+      } },
+    { "up", "up:X,Y", true, needsPoint,
+      [](GestureTarget& t, const juce::String& a)
+      {
+          t.window->up(pointOf(a));
+          return juce::Result::ok();
+      } },
     { "click", "click:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a) { t.window->click(pointOf(a)); } },
+      [](GestureTarget& t, const juce::String& a)
+      {
+          t.window->click(pointOf(a));
+          return juce::Result::ok();
+      } },
     { "doubleclick", "doubleclick:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a) { t.window->doubleClick(pointOf(a)); } },
+      [](GestureTarget& t, const juce::String& a)
+      {
+          t.window->doubleClick(pointOf(a));
+          return juce::Result::ok();
+      } },
     { "altclick", "altclick:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a) { t.window->altClick(pointOf(a)); } },
+      [](GestureTarget& t, const juce::String& a)
+      {
+          t.window->altClick(pointOf(a));
+          return juce::Result::ok();
+      } },
     { "wheel", "wheel:X,Y,DY", true, needsPointAndDelta,
       [](GestureTarget& t, const juce::String& a)
       {
           const auto v = numbers(a, 3);
           t.window->wheel({ v[0], v[1] }, v[2]);
+          return juce::Result::ok();
       } },
     { "tick", "tick:N", false, needsCount,
       [](GestureTarget& t, const juce::String& a)
       {
           for (int i = a.getIntValue(); i > 0; --i)
               t.editor.timerCallback();
+          return juce::Result::ok();
       } },
+    { "type", "type:TEXT", true, needsText, [](GestureTarget&, const juce::String& a) { return typeText(a); } },
+    { "key", "key:NAME", true, needsKeyName,
+      [](GestureTarget&, const juce::String& a) { return pressKey(*namedKey(a)); } },
+    { "menu", "menu:ID", true, needsItemId,
+      [](GestureTarget& t, const juce::String& a) { return pickMenuItem(t.editor, a.getIntValue()); } },
+    { "dismiss", "dismiss", true, needsNothing, [](GestureTarget&, const juce::String&) { return dismissMenus(); } },
 } };
 } // namespace
 
@@ -118,8 +181,9 @@ bool Gesture::needsDisplay() const noexcept
 juce::Result Gesture::perform(GestureTarget& target) const
 {
     if (kind->needsDisplay && target.window == nullptr)
-        return juce::Result::fail("gesture " + written + " is mouse input and needs a window on an X display");
-    kind->run(target, argument);
+        return juce::Result::fail("gesture " + written + " is input to a window and needs an X display");
+    if (const auto result = kind->run(target, argument); result.failed())
+        return juce::Result::fail("gesture " + written + ": " + result.getErrorMessage());
     return juce::Result::ok();
 }
 
