@@ -1,14 +1,16 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# orvel_add_test(name SOURCES ... [LIBS ...] [LABELS ...] [JUCE | DISPLAY])
+# orvel_add_test(name SOURCES ... [LIBS ...] [LABELS ...] [JUCE | DISPLAY] [SERIAL])
 # JUCE: the test links the shared code and runs under a main that starts the
 # framework's message manager; otherwise it is plain C++ with GoogleTest's main.
 # DISPLAY: as JUCE, for tests that show editors in windows and drive them through
 # their peers: it links the stand-in host, needs an X display (the test script runs
 # ctest under xvfb-run) and carries the label "display".
+# SERIAL: each test runs with no other test beside it: tests that need the display's
+# keyboard focus or an open popup menu, which another test's window would take.
 function(orvel_add_test name)
-    cmake_parse_arguments(T "JUCE;DISPLAY" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "JUCE;DISPLAY;SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name})
     orvel_sources(${name} ${T_SOURCES})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
@@ -24,6 +26,9 @@ function(orvel_add_test name)
     else()
         target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     endif()
+    if(T_SERIAL)
+        set(serial RUN_SERIAL TRUE)
+    endif()
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300)
+        PROPERTIES LABELS "${T_LABELS}" TIMEOUT 300 ${serial})
 endfunction()
