@@ -61,6 +61,47 @@ TEST_F(Tick, BypassedTheNeedleFallsToRestOnAnUnlitFaceInEveryMode)
     }
 }
 
+TEST_F(Tick, ActiveTheNeedleMovesToTheSelectedMetersMark)
+{
+    struct Case
+    {
+        int mode;
+        float inputDb, outputDb, reductionDb;
+        float target; // the mark of the level the mode selects
+    };
+    const Case cases[] = {
+        { 1, -100.0f, -100.0f, 0.0f, 14.0f },   // Comp, no reduction: 0 dB
+        { 0, -18.0f, -100.0f, -6.0f, 14.0f },   // In at -18 dBFS reads 0 dB
+        { 2, -100.0f, -18.0f, -6.0f, 14.0f },   // Out likewise
+        { 2, 0.0f, -28.0f, 0.0f, -27.9f },      // Out at -28 dBFS: the -10 mark
+        { 1, 0.0f, 0.0f, -20.0f, -35.0f },      // Comp, 20 dB of reduction: the -20 mark
+        { 0, -100.0f, 0.0f, 0.0f, -47.0f },     // In, silence: at rest
+        { 0, 0.0f, -100.0f, 0.0f, 37.9f },      // In, full scale: past the top mark
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.mode) + " towards " + juce::String(c.target));
+        testsupport::OpenEditor fresh;
+        auto& ed = fresh.editor();
+        auto& p = fresh.processor();
+        p.inputLevelDb.store(c.inputDb);
+        p.outputLevelDb.store(c.outputDb);
+        p.gainReductionDb.store(c.reductionDb);
+        testsupport::setPlain(p.apvts, orvel::ids::meter, static_cast<float>(c.mode));
+        // From 14 degrees towards T: T + (14 - T) x 0.76^n.
+        for (int n = 1; n <= 10; ++n)
+        {
+            ed.timerCallback();
+            EXPECT_NEAR(ed.vu.needleDeg, c.target + (14.0f - c.target) * std::pow(0.76f, static_cast<float>(n)), 1e-3f)
+                << n;
+            EXPECT_TRUE(ed.vu.lit);
+        }
+        for (int n = 0; n < 60; ++n)
+            ed.timerCallback();
+        EXPECT_NEAR(ed.vu.needleDeg, c.target, 1e-3f);
+    }
+}
+
 TEST_F(Tick, LeavingBypassLightsTheFaceAtTheNextTick)
 {
     set(orvel::ids::bypass, 1.0f);

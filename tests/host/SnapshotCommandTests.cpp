@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cmath>
+
+#include "host/AudioFiles.h"
 #include "host/Instance.h"
 #include "plugin/PluginProcessor.h"
 #include "support/RunOrvel.h"
@@ -135,6 +138,28 @@ TEST(SnapshotCommand, ScaleFromAStateFileUnlessGiven)
     run = overridden.take({ "--state", state.getFile().getFullPathName(), "--scale", "0.5", "--print" });
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(lineStarting(run.output, "window: "), "window: 988 x 316");
+}
+
+TEST(SnapshotCommand, PlayedInputMovesTheMeters)
+{
+    // One second of a 1 kHz tone peaking at -20 dBFS.
+    juce::TemporaryFile wav(".wav");
+    host::AudioFile tone { juce::AudioBuffer<float>(2, 48000), 48000.0, 24 };
+    const auto peak = juce::Decibels::decibelsToGain(-20.0f);
+    for (int i = 0; i < 48000; ++i)
+        for (int ch = 0; ch < 2; ++ch)
+            tone.samples.setSample(ch, i, peak * std::sin(juce::MathConstants<float>::twoPi * 1000.0f * i / 48000.0f));
+    ASSERT_TRUE(host::writeAudioFile(wav.getFile(), tone).wasOk());
+
+    Snapshot silent, played;
+    const auto quiet = silent.take({ "--set", "meter=0", "--print" });
+    const auto loud = played.take({ "--set", "meter=0", "--input", wav.getFile().getFullPathName(), "--print" });
+    ASSERT_EQ(loud.exitCode, 0) << loud.output;
+    // Silence reads -100 dBFS on the input meter: the needle rests. The tone reads
+    // -20 + 18 = -2 dB, whose mark is at 0.9 degrees.
+    EXPECT_EQ(lineStarting(quiet.output, "needle: "), "needle: -47.00 degrees");
+    const auto needle = lineStarting(loud.output, "needle: ").fromFirstOccurrenceOf(": ", false, false).getFloatValue();
+    EXPECT_NEAR(needle, 0.9f, 0.1f) << loud.output;
 }
 
 TEST(SnapshotCommand, MouseGesturesWithoutADisplaySaySo)
