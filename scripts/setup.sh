@@ -30,6 +30,7 @@ if ((${#missing[@]})); then
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
+  echo "== setup: installing ${#missing[@]} Debian packages (a few minutes on a fresh machine)"
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
@@ -44,6 +45,7 @@ if [[ -z "$system_juce" ]] && apt-cache policy juce-modules-source 2>/dev/null |
     echo "Run: sudo apt-get install -y juce-modules-source juce-modules-source-data" >&2
     exit 1
   fi
+  echo "== setup: installing this release's JUCE 8 packages"
   apt-get install -y -qq juce-modules-source juce-modules-source-data >/dev/null
   exit 0
 fi
@@ -66,6 +68,7 @@ echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $ju
 apt_opts=(-o "Dir::Etc::sourcelist=$apt_dir/sources.list" -o Dir::Etc::sourceparts=-
           -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
           -o APT::Get::List-Cleanup=0 -o APT::Sandbox::User=root)
+echo "== setup: fetching JUCE $juce_version from $juce_suite into .deps/"
 apt-get "${apt_opts[@]}" update -qq
 runtime_pkgs=(libc6 libstdc++6 libgcc-s1 libpng16-16t64 libjpeg62-turbo libfontconfig1
               libfreetype6 zlib1g libexpat1 libbrotli1 libbz2-1.0)
@@ -73,6 +76,7 @@ runtime_pkgs=(libc6 libstdc++6 libgcc-s1 libpng16-16t64 libjpeg62-turbo libfontc
   apt-get "${apt_opts[@]}" download -qq "juce-modules-source=$juce_version" \
     "juce-modules-source-data=$juce_version" "${runtime_pkgs[@]}")
 
+echo "== setup: unpacking JUCE and the runtime its juceaide needs"
 mkdir -p "$deps/juce" "$deps/runtime"
 for deb in "$apt_dir"/debs/juce-modules-source*.deb; do dpkg-deb -x "$deb" "$deps/juce"; done
 for p in "${runtime_pkgs[@]}"; do dpkg-deb -x "$apt_dir"/debs/"${p}"_*.deb "$deps/runtime"; done
