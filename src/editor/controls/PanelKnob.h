@@ -26,6 +26,9 @@ public:
     void paint(juce::Graphics& g) override;
 
 private:
+    void paintLabel(juce::Graphics& g, const ScaleLabel& label, juce::Point<float> centre) const;
+    void paintValueBox(juce::Graphics& g, juce::Point<float> centre);
+
     float radius;
     std::vector<ScaleLabel> labels;
     juce::RangedAudioParameter& param;

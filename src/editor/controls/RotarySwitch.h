@@ -19,6 +19,9 @@ public:
 
 private:
     void syncFromParameter(float value);
+    int clamped(int n) const;
+    void select(int n);
+    juce::Point<float> centre() const;
 
     juce::RangedAudioParameter& param;
     juce::ParameterAttachment attachment;

@@ -19,6 +19,8 @@ public:
 
 private:
     void syncFromParameter(float value);
+    void select(int n);
+    juce::Point<float> offsetFromCentre(const juce::MouseEvent& e) const;
 
     juce::RangedAudioParameter& param;
     juce::ParameterAttachment attachment;
