@@ -55,6 +55,15 @@ juce::String needsCount(const juce::String& argument)
     return whole && argument.getIntValue() > 0 ? "" : "takes a whole number of ticks from 1";
 }
 
+// A mouse gesture at one point: the window's input for it, with any further
+// arguments at their defaults.
+template <auto input, typename... Defaults>
+juce::Result atPoint(GestureTarget& target, const juce::String& argument)
+{
+    (target.window->*input)(pointOf(argument), Defaults {}...);
+    return juce::Result::ok();
+}
+
 juce::String needsText(const juce::String& argument)
 {
     return argument.isEmpty() ? "takes the text to type" : "";
@@ -90,48 +99,13 @@ struct Gesture::Kind
 namespace
 {
 const std::array<Gesture::Kind, 13> kinds { {
-    { "move", "move:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a)
-      {
-          t.window->move(pointOf(a));
-          return juce::Result::ok();
-      } },
-    { "down", "down:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a)
-      {
-          t.window->down(pointOf(a));
-          return juce::Result::ok();
-      } },
-    { "drag", "drag:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a)
-      {
-          t.window->drag(pointOf(a));
-          return juce::Result::ok();
-      } },
-    { "up", "up:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a)
-      {
-          t.window->up(pointOf(a));
-          return juce::Result::ok();
-      } },
-    { "click", "click:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a)
-      {
-          t.window->click(pointOf(a));
-          return juce::Result::ok();
-      } },
-    { "doubleclick", "doubleclick:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a)
-      {
-          t.window->doubleClick(pointOf(a));
-          return juce::Result::ok();
-      } },
-    { "altclick", "altclick:X,Y", true, needsPoint,
-      [](GestureTarget& t, const juce::String& a)
-      {
-          t.window->altClick(pointOf(a));
-          return juce::Result::ok();
-      } },
+    { "move", "move:X,Y", true, needsPoint, atPoint<&EditorWindow::move> },
+    { "down", "down:X,Y", true, needsPoint, atPoint<&EditorWindow::down, juce::ModifierKeys> },
+    { "drag", "drag:X,Y", true, needsPoint, atPoint<&EditorWindow::drag> },
+    { "up", "up:X,Y", true, needsPoint, atPoint<&EditorWindow::up> },
+    { "click", "click:X,Y", true, needsPoint, atPoint<&EditorWindow::click, juce::ModifierKeys> },
+    { "doubleclick", "doubleclick:X,Y", true, needsPoint, atPoint<&EditorWindow::doubleClick> },
+    { "altclick", "altclick:X,Y", true, needsPoint, atPoint<&EditorWindow::altClick> },
     { "wheel", "wheel:X,Y,DY", true, needsPointAndDelta,
       [](GestureTarget& t, const juce::String& a)
       {
