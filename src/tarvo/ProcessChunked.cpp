@@ -2,9 +2,6 @@
 #include "SampleSteps.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <limits>
 
 namespace tarvo::detail
 {
@@ -15,49 +12,14 @@ constexpr int kChunk = 128;
 // on the stack; longer ones run sample by sample on their rings.
 constexpr int kMaxBlockTaps = 512;
 constexpr int kHistory = kMaxBlockTaps - 1;
-
-// The reduction amount that a path aims at for a detector power, with what
-// is known in advance: the amount at rest and the powers that certainly
-// give it.
-struct TargetLaw
-{
-    float thresholdDb;
-    float knee;
-    float maxReduction;
-    float ceilingKnee;
-    float slopeProduct;
-    float atRest;      // the amount for a reduction of 0 dB
-    float quietPower;  // powers up to this have no overshoot at all; NaN when none is certain
-};
-
-TargetLaw targetLawOf(const Model& m, float slopeProduct) noexcept
-{
-    // One dB under the point where the knee's result becomes exactly 0, so
-    // that the logarithm's rounding cannot matter. Under the level floor of
-    // -120 dB no power is certain to be quiet.
-    const double kneeWidth = m.knee < 0.01f ? 0.0 : 20.0 * static_cast<double>(m.knee);
-    const double quietDb = static_cast<double>(m.thresholdDb) - kneeWidth - 1.0;
-    const float quiet = quietDb <= -120.0
-                            ? std::numeric_limits<float>::quiet_NaN()
-                            : static_cast<float>(std::min(std::pow(10.0, quietDb / 10.0), static_cast<double>(FLT_MAX)));
-    const float atRest = amountOfDb(softCeiling(0.0f, m.maxReduction, m.ceilingKnee));
-    return { m.thresholdDb, m.knee, m.maxReduction, m.ceilingKnee, slopeProduct, atRest, quiet };
-}
-
-// One path's way from power to reduction amount, a stage at a time.
-struct TargetStages
-{
-    float value[kChunk];  // the power, the level, the shaped reduction in dB, the amount
-    bool atRest[kChunk];  // the amount is the law's amount at rest
-    bool soft[kChunk];
-};
+static_assert(kChunk % kTargetLanes == 0 && kChunk <= kTargetBlock, "a chunk is one block of target lanes");
 
 struct Chunk
 {
     float delayedL[kChunk];
     float delayedR[kChunk];
-    TargetStages fix;
-    TargetStages main;
+    float fixTarget[kChunk];  // detector powers, then the amounts the paths aim at
+    float mainTarget[kChunk];
     float makeup[kChunk];
     float wetShare[kChunk];
     float wetL[kHistory + kChunk];  // the filter's history, then this chunk's wet input
@@ -66,49 +28,13 @@ struct Chunk
     float filteredR[kChunk];
 };
 
-// From detector powers to reduction amounts, one loop per stage rather than
-// one per sample: the libm calls of different samples are independent, and
-// in short loops the CPU overlaps them instead of waiting on each chain.
-void runTargets(TargetStages& s, int count, const TargetLaw& law) noexcept
+// The target kernels take whole groups of lanes: the tail of a short chunk
+// is padded with silence, whose amounts nobody reads.
+void runTargets(TargetKernel kernel, const TargetLaw& law, float* values, int count) noexcept
 {
-    for (int i = 0; i < count; ++i)
-    {
-        s.atRest[i] = s.value[i] <= law.quietPower;
-        if (!s.atRest[i])
-            s.value[i] = levelDb(s.value[i]);
-    }
-
-    for (int i = 0; i < count; ++i)
-    {
-        s.soft[i] = false;
-        if (s.atRest[i])
-            continue;
-        const Shaped knee = kneeOutsideSoft(s.value[i] - law.thresholdDb, law.knee);
-        s.soft[i] = knee.soft;
-        s.value[i] = knee.soft ? std::exp(knee.value) : knee.value;
-    }
-    for (int i = 0; i < count; ++i)
-        if (!s.atRest[i])
-        {
-            s.value[i] = law.slopeProduct * (s.soft[i] ? kneeSoft(s.value[i], law.knee) : s.value[i]);
-            s.atRest[i] = s.value[i] == 0.0f;
-        }
-
-    for (int i = 0; i < count; ++i)
-    {
-        s.soft[i] = false;
-        if (s.atRest[i])
-            continue;
-        const Shaped ceiling = ceilingOutsideSoft(s.value[i], law.maxReduction, law.ceilingKnee);
-        s.soft[i] = ceiling.soft;
-        s.value[i] = ceiling.soft ? std::exp(ceiling.value) : ceiling.value;
-    }
-    for (int i = 0; i < count; ++i)
-        if (s.soft[i])
-            s.value[i] = ceilingSoft(s.value[i], law.maxReduction, law.ceilingKnee);
-
-    for (int i = 0; i < count; ++i)
-        s.value[i] = s.atRest[i] ? law.atRest : amountOfDb(s.value[i]);
+    const int padded = (count + kTargetLanes - 1) / kTargetLanes * kTargetLanes;
+    std::fill(values + count, values + padded, 0.0f);
+    kernel(law, values, padded);
 }
 
 // Everything that does not depend on the gain: look-ahead, detector, glides.
@@ -158,8 +84,8 @@ void runDetector(Model& m, const float* xL, const float* xR, const float* scL, c
         const float p = detectorPower(eL, eR);
         power1 = glide(power1, p, detectorCoef);
         power2 = glide(power2, p, levelCoef);
-        c.fix.value[i] = power1;
-        c.main.value[i] = power2;
+        c.fixTarget[i] = power1;
+        c.mainTarget[i] = power2;
         makeup = glide(makeup, makeupTarget, coef8ms);
         c.makeup[i] = makeup;
         onRamp = glide(onRamp, k.bypassTarget, coef10ms);
@@ -196,12 +122,12 @@ void runGain(Model& m, int count, const CallConstants& k, const Chunk& c, float*
         float fast = 0.0f;
         if constexpr (mode != ArMode::man)
         {
-            fixState = fixStep(fixState, c.fix.value[i], fixAttackCoef, fixReleaseFactor);
+            fixState = fixStep(fixState, c.fixTarget[i], fixAttackCoef, fixReleaseFactor);
             fast = fixState;
         }
         if constexpr (mode != ArMode::fix)
         {
-            const float v = c.main.value[i] * targetFactor + k.manualFloor;
+            const float v = c.mainTarget[i] * targetFactor + k.manualFloor;
             manual = manualStep(manual, v, manualAttackCoef, releaseBias, releaseStep);
             fast = mode == ArMode::man ? manualOutput(manual, k.manualFloor)
                                        : std::max(manualOutput(manual, k.manualFloor), fixState);
@@ -275,7 +201,7 @@ void runMix(LookaheadDelay& dryDelay, float* left, float* right, const float* yL
 } // namespace
 
 void processChunked(Model& m, float* left, float* right, const float* scLeft, const float* scRight, int numSamples,
-                    FirKernel kernel) noexcept
+                    const PathKernels& kernels) noexcept
 {
     if (numSamples < 1)
         return;
@@ -293,9 +219,9 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
                     count, k, c);
 
         if (k.mode != ArMode::man)
-            runTargets(c.fix, count, fixLaw);
+            runTargets(kernels.targets, fixLaw, c.fixTarget, count);
         if (k.mode != ArMode::fix)
-            runTargets(c.main, count, mainLaw);
+            runTargets(kernels.targets, mainLaw, c.mainTarget, count);
 
         float* wetL = c.wetL + kHistory;
         float* wetR = c.wetR + kHistory;
@@ -308,7 +234,7 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
 
         if (m.fir.on)
         {
-            runLowpass(m.fir, kernel, count, c);
+            runLowpass(m.fir, kernels.fir, count, c);
             runMix(m.dryDelay, l, r, c.filteredL, c.filteredR, count, c);
         }
         else
@@ -318,12 +244,17 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
     }
     resetNonFiniteStates(m);
 }
+
+PathKernels widestKernels() noexcept
+{
+    return { widestFirKernel(), widestTargetKernel() };
+}
 } // namespace tarvo::detail
 
 namespace tarvo
 {
 void Model::process(float* left, float* right, const float* scLeft, const float* scRight, int numSamples) noexcept
 {
-    detail::processChunked(*this, left, right, scLeft, scRight, numSamples, detail::widestFirKernel());
+    detail::processChunked(*this, left, right, scLeft, scRight, numSamples, detail::widestKernels());
 }
 } // namespace tarvo

@@ -1,91 +1,25 @@
-#include "Processing.h"
-#include "SampleSteps.h"
+#include "InOrderLoop.h"
+#include "LanesPlain.h"
+#include "TargetStage.h"
 
 namespace tarvo::detail
 {
+namespace
+{
+// The target stage of the chunked path, one lane at a time.
+struct LaneTargets
+{
+    TargetLaw fix;
+    TargetLaw main;
+
+    float fixAmount(float power) const noexcept { return targetAmount(plain::Float(power), fix).v; }
+    float mainAmount(float power) const noexcept { return targetAmount(plain::Float(power), main).v; }
+};
+} // namespace
+
 void processInOrder(Model& m, float* left, float* right, const float* scLeft, const float* scRight, int numSamples) noexcept
 {
-    if (numSamples < 1)
-        return;
-    const CallConstants k = callConstantsOf(m);
-    ReductionState gain { m.smoothed, m.reduction, m.appliedGain };
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const float xL = left[i];
-        const float xR = right[i];
-
-        float dL = xL;
-        float dR = xR;
-        m.lookahead.delay(dL, dR);
-        const float preL = gain.appliedGain * dL;
-        const float preR = gain.appliedGain * dR;
-
-        float eL = xL;
-        float eR = xR;
-        if (m.params.sidechainExt)
-        {
-            eL = scLeft != nullptr ? scLeft[i] : 0.0f;
-            eR = scRight != nullptr ? scRight[i] : eL;
-        }
-        if (m.lowCutOn)
-        {
-            if (m.lowCutL.on)
-                eL = m.lowCutL.process(eL);
-            if (m.lowCutR.on)
-                eR = m.lowCutR.process(eR);
-        }
-        const float p = detectorPower(eL, eR);
-
-        m.power1 = glide(m.power1, p, m.detectorCoef);
-        const float level1 = levelDb(m.power1);
-        m.power2 = glide(m.power2, p, m.levelCoef);
-        const float level2 = levelDb(m.power2);
-
-        const float r = m.slopeScale * m.slope * overKnee(level2 - m.thresholdDb, m.knee);
-        const float target = amountOfDb(softCeiling(r, m.maxReduction, m.ceilingKnee));
-
-        float fast = 0.0f;
-        if (k.mode != ArMode::man)
-        {
-            const float rf = m.slope * m.cal.fixSlopeFactor * overKnee(level1 - m.thresholdDb, m.knee);
-            const float fixTarget = amountOfDb(softCeiling(rf, m.maxReduction, m.ceilingKnee));
-            m.fixState = fixStep(m.fixState, fixTarget, m.fixAttackCoef, m.fixReleaseFactor);
-            fast = m.fixState;
-        }
-        if (k.mode == ArMode::man)
-        {
-            m.manState = manualStep(m.manState, target * m.manTargetFactor + k.manualFloor, m.manAttackCoef,
-                                    m.releaseBias, m.releaseStep);
-            fast = manualOutput(m.manState, k.manualFloor);
-        }
-        else if (k.mode == ArMode::fixMan)
-        {
-            m.fixManState = manualStep(m.fixManState, target * m.fixManTargetFactor + k.manualFloor,
-                                       m.fixManAttackCoef, m.releaseBias, m.releaseStep);
-            fast = std::max(manualOutput(m.fixManState, k.manualFloor), m.fixState);
-        }
-        gain.update(fast, m.smoothCoef, k);
-
-        m.makeup = glide(m.makeup, m.makeupTarget, m.coef8ms);
-        float yL = m.makeup * preL;
-        float yR = m.makeup * preR;
-        if (m.fir.on)
-            m.fir.filterInOrder(yL, yR);
-
-        m.onRamp = glide(m.onRamp, k.bypassTarget, m.coef10ms);
-        m.mix = glide(m.mix, m.params.parallel, m.coef8ms);
-        const float w = m.mix * m.onRamp;
-        float dryL = xL;
-        float dryR = xR;
-        m.dryDelay.delay(dryL, dryR);
-        left[i] = dryL + (yL - dryL) * w;
-        right[i] = dryR + (yR - dryR) * w;
-    }
-
-    m.smoothed = gain.smoothed;
-    m.reduction = gain.reduction;
-    m.appliedGain = gain.appliedGain;
-    resetNonFiniteStates(m);
+    const LaneTargets targets { targetLawOf(m, m.slope * m.cal.fixSlopeFactor), targetLawOf(m, m.slopeScale * m.slope) };
+    processInOrderWith(m, left, right, scLeft, scRight, numSamples, targets);
 }
 } // namespace tarvo::detail

@@ -2,19 +2,31 @@
 
 #include "FirKernels.h"
 #include "Model.h"
+#include "TargetKernels.h"
 
 namespace tarvo::detail
 {
-// Model::process, one sample after another in the written order of the steps.
-// The reference that the chunked path must match bit for bit.
+// Model::process, one sample after another in the written order of the steps,
+// with the target stage one lane at a time. The chunked path must match it
+// bit for bit.
 void processInOrder(Model& m, float* left, float* right, const float* scLeft, const float* scRight, int numSamples) noexcept;
 
+// The kernels of one lane width: plain, SSE2 or AVX2.
+struct PathKernels
+{
+    FirKernel fir;
+    TargetKernel targets;
+};
+
+// The widest this CPU runs.
+PathKernels widestKernels() noexcept;
+
 // The same results, computed a chunk at a time: the gain-independent
-// recursions first, then the targets, then the gain recursion, then the
-// low-pass with the given kernel, then the mix. Model::process runs it with
-// the widest kernel.
+// recursions first, then the targets with the given kernel, then the gain
+// recursion, then the low-pass with the given kernel, then the mix.
+// Model::process runs it with the widest kernels.
 void processChunked(Model& m, float* left, float* right, const float* scLeft, const float* scRight, int numSamples,
-                    FirKernel kernel) noexcept;
+                    const PathKernels& kernels) noexcept;
 
 // Puts every state that is NaN or infinite back to its value after reset, so
 // that a glitch in the input stops the compressor for one block, not for good.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <random>
 
-#include "FirKernelCases.h"
+#include "KernelCases.h"
 #include "tarvo/FirLowpass.h"
 
 namespace
@@ -59,7 +59,7 @@ TEST_P(FirKernels, MatchTheRingBitForBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FirKernels, testing::ValuesIn(tarvo::test::firKernels()),
-                         tarvo::test::firKernelName);
+                         tarvo::test::kernelName<tarvo::test::FirKernelCase>);
 
 TEST(FirKernelChoice, TheWidestIsOneThisCpuRuns)
 {

@@ -144,6 +144,23 @@ Stereo varied(int numSamples, std::uint32_t seed)
     return s;
 }
 
+Stereo programme(int numSamples, std::uint32_t seed)
+{
+    Stereo s = constant(0.0f, numSamples);
+    std::uint32_t state = seed;
+    for (std::size_t i = 0; i < s.left.size(); ++i)
+    {
+        const double t = static_cast<double>(i) / kRate;
+        const double swell = std::pow(10.0, (-16.0 + 10.0 * std::sin(6.283185307179586 * 0.7 * t)) / 20.0);
+        const double tones = 0.6 * std::sin(6.283185307179586 * 98.0 * t) + 0.3 * std::sin(6.283185307179586 * 1500.0 * t);
+        state = state * 1664525u + 1013904223u;
+        const double hiss = 0.1 * (static_cast<double>(state >> 8) / 8388608.0 - 1.0);
+        s.left[i] = static_cast<float>(swell * (tones + hiss));
+        s.right[i] = static_cast<float>(swell * (0.7 * tones - hiss));
+    }
+    return s;
+}
+
 void process(Model& m, Stereo& block)
 {
     m.process(block.left.data(), block.right.data(), nullptr, nullptr, block.size());

@@ -30,5 +30,9 @@ Stereo sine(float peak, float hz, int numSamples, double sampleRate = kRate);
 // Tone bursts, noise and silence over levels from -140 to +6 dBFS, different on each side.
 Stereo varied(int numSamples, std::uint32_t seed);
 
+// Music-like material: two tones and a little noise under a slow swell from
+// -26 to -6 dBFS, the right side a little different from the left.
+Stereo programme(int numSamples, std::uint32_t seed);
+
 void process(Model& m, Stereo& block);
 } // namespace tarvo::test

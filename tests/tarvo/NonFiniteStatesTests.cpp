@@ -127,7 +127,7 @@ TEST(NonFiniteStates, CompressionResumesAfterBadInput)
             const float* scR = key.right.data() + i;
             tarvo::detail::processInOrder(inOrder, &outInOrder.left[i], &outInOrder.right[i], scL, scR, n);
             tarvo::detail::processChunked(chunked, &outChunked.left[i], &outChunked.right[i], scL, scR, n,
-                                          tarvo::detail::widestFirKernel());
+                                          tarvo::detail::widestKernels());
             twin.process(&outTwin.left[i], &outTwin.right[i], clean.left.data() + i, clean.right.data() + i, n);
             ASSERT_EQ(tarvo::test::stateBits(chunked), tarvo::test::stateBits(inOrder)) << c.name << " at " << at;
             if (at > kGlitchAt)

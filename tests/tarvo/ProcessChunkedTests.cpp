@@ -5,7 +5,7 @@
 #include <functional>
 #include <iterator>
 
-#include "FirKernelCases.h"
+#include "KernelCases.h"
 #include "ModelFixture.h"
 #include "tarvo/Processing.h"
 
@@ -167,7 +167,7 @@ bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
-class ProcessChunked : public testing::TestWithParam<tarvo::test::FirKernelCase>
+class ProcessChunked : public testing::TestWithParam<tarvo::test::PathKernelCase>
 {
 };
 
@@ -204,7 +204,7 @@ TEST_P(ProcessChunked, MatchesTheInOrderLoopBitForBit)
             std::vector<float> refR(main.right.begin() + at, main.right.begin() + at + n);
             std::vector<float> outL = refL, outR = refR;
             tarvo::detail::processInOrder(reference, refL.data(), refR.data(), scLeft, scRight, n);
-            tarvo::detail::processChunked(chunked, outL.data(), outR.data(), scLeft, scRight, n, GetParam().kernel);
+            tarvo::detail::processChunked(chunked, outL.data(), outR.data(), scLeft, scRight, n, GetParam().kernels);
 
             ASSERT_TRUE(sameBits(outL, refL)) << s.name << ", block " << b;
             ASSERT_TRUE(sameBits(outR, refR)) << s.name << ", block " << b;
@@ -215,8 +215,8 @@ TEST_P(ProcessChunked, MatchesTheInOrderLoopBitForBit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, ProcessChunked, testing::ValuesIn(tarvo::test::firKernels()),
-                         tarvo::test::firKernelName);
+INSTANTIATE_TEST_SUITE_P(Kernels, ProcessChunked, testing::ValuesIn(tarvo::test::pathKernels()),
+                         tarvo::test::kernelName<tarvo::test::PathKernelCase>);
 
 TEST(ProcessChunkedModel, ProcessIsTheChunkedLoopWithTheWidestKernel)
 {
@@ -226,7 +226,7 @@ TEST(ProcessChunkedModel, ProcessIsTheChunkedLoopWithTheWidestKernel)
     tarvo::test::Stereo y = x;
     a.process(x.left.data(), x.right.data(), nullptr, nullptr, x.size());
     tarvo::detail::processChunked(b, y.left.data(), y.right.data(), nullptr, nullptr, y.size(),
-                                  tarvo::detail::widestFirKernel());
+                                  tarvo::detail::widestKernels());
     EXPECT_TRUE(sameBits(x.left, y.left));
     EXPECT_TRUE(sameBits(x.right, y.right));
 }

@@ -1,0 +1,14 @@
+#include "TargetKernels.h"
+
+#if TARVO_X86_64
+#include "LanesSse2.h"
+#include "TargetStage.h"
+
+namespace tarvo::detail
+{
+void targetsSse2(const TargetLaw& law, float* values, int count)
+{
+    targetsOverLanes<sse2::Float>(law, values, count);
+}
+} // namespace tarvo::detail
+#endif

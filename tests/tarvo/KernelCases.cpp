@@ -1,0 +1,34 @@
+#include "KernelCases.h"
+
+namespace tarvo::test
+{
+std::vector<FirKernelCase> firKernels()
+{
+    std::vector<FirKernelCase> all { { "plain", detail::firPlain, true } };
+#if TARVO_X86_64
+    all.push_back({ "sse2", detail::firSse2, true });
+    all.push_back({ "avx", detail::firAvx, detail::cpuHasAvx() });
+#endif
+    return all;
+}
+
+void PrintTo(const FirKernelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<PathKernelCase> pathKernels()
+{
+    std::vector<PathKernelCase> all { { "plain", { detail::firPlain, detail::targetsPlain }, true } };
+#if TARVO_X86_64
+    all.push_back({ "sse2", { detail::firSse2, detail::targetsSse2 }, true });
+    all.push_back({ "avx2", { detail::firAvx, detail::targetsAvx2 }, detail::cpuHasAvx2() });
+#endif
+    return all;
+}
+
+void PrintTo(const PathKernelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+} // namespace tarvo::test
