@@ -38,6 +38,13 @@ std::vector<std::string> gestureTo(float plain)
     return { "begin", text.str(), "end" };
 }
 
+std::vector<std::string> gestureOrNone(std::optional<int> position)
+{
+    if (position)
+        return gestureTo(static_cast<float>(*position));
+    return {};
+}
+
 juce::MouseEvent Mouse::event(juce::Point<float> at, juce::ModifierKeys mods, int clicks) const
 {
     const auto now = juce::Time::getCurrentTime();

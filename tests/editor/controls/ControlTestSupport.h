@@ -32,6 +32,9 @@ private:
 // The entries of one complete change gesture to a plain value.
 std::vector<std::string> gestureTo(float plain);
 
+// The entries of one complete gesture to a position, or none when nothing is to change.
+std::vector<std::string> gestureOrNone(std::optional<int> position);
+
 // Mouse input delivered straight to a control's handlers, in its own coordinates.
 class Mouse
 {

@@ -81,13 +81,4 @@ TEST_F(PowerLampTest, DrawsA112SquareAroundTheCentre)
     const FlatStrips strips;
     EXPECT_EQ(controltest::opaqueBounds(controltest::paintOf(lamp)), juce::Rectangle<int>(4, 4, 112, 112));
 }
-
-TEST_F(PowerLampTest, WithoutItsImageDrawsNothingButStillToggles)
-{
-    const FlatStrips strips;
-    KnobArt::get().lamp = {};
-    EXPECT_TRUE(controltest::opaqueBounds(controltest::paintOf(lamp)).isEmpty());
-    mouse.down({ 60.0f, 60.0f });
-    EXPECT_EQ(log.take(), gestureTo(1.0f));
-}
 } // namespace

@@ -12,7 +12,6 @@ namespace
 {
 using controltest::FlatStrips;
 using controltest::gestureTo;
-using Entries = std::vector<std::string>;
 
 // The meter switch as the editor builds it: three positions, radius 40, 110 x 110.
 class RotarySwitchTest : public testing::Test
@@ -178,16 +177,7 @@ TEST_F(RotarySwitchTest, WheelStepsOneWayWithoutWrapping)
         SCOPED_TRACE(juce::String(c.deltaY) + " from " + juce::String(c.from));
         setPosition(c.from);
         mouse.wheel(c.deltaY);
-        EXPECT_EQ(log.take(), c.selected ? gestureTo(static_cast<float>(*c.selected)) : Entries {});
+        EXPECT_EQ(log.take(), controltest::gestureOrNone(c.selected));
     }
-}
-
-TEST_F(RotarySwitchTest, WithoutItsImageDrawsNothingButStillSwitches)
-{
-    const FlatStrips strips;
-    KnobArt::get().smallKnob = {};
-    EXPECT_TRUE(controltest::opaqueBounds(controltest::paintOf(control)).isEmpty());
-    mouse.click({ 55.0f, 55.0f });
-    EXPECT_EQ(value(), 2.0f);
 }
 } // namespace

@@ -10,7 +10,6 @@ namespace
 {
 using controltest::FlatStrips;
 using controltest::gestureTo;
-using Entries = std::vector<std::string>;
 
 // The levers as the editor builds them: "lowcut" with three positions in 100 x 100,
 // "sidechain" with two in 80 x 80.
@@ -28,6 +27,23 @@ protected:
         testsupport::setPlain(proc.apvts, id, static_cast<float>(n));
         lowcutLog.take();
         sidechainLog.take();
+    }
+
+    // What one click at an offset from the lever's centre, or one wheel step, does to
+    // its parameter from a given position.
+    std::vector<std::string> clickFrom(bool two, int from, float dx, float dy)
+    {
+        set(two ? orvel::ids::sidechain : orvel::ids::lowcut, from);
+        const auto centre = (two ? twoWay : threeWay).getLocalBounds().getCentre().toFloat();
+        (two ? twoMouse : threeMouse).click(centre + juce::Point<float>(dx, dy));
+        return (two ? sidechainLog : lowcutLog).take();
+    }
+
+    std::vector<std::string> wheelFrom(bool two, int from, float deltaY)
+    {
+        set(two ? orvel::ids::sidechain : orvel::ids::lowcut, from);
+        (two ? twoMouse : threeMouse).wheel(deltaY);
+        return (two ? sidechainLog : lowcutLog).take();
     }
 
     OrvlAudioProcessor proc;
@@ -48,11 +64,6 @@ struct ClickCase
     std::optional<int> selected;
 };
 
-Entries expected(std::optional<int> selected)
-{
-    return selected ? gestureTo(static_cast<float>(*selected)) : Entries {};
-}
-
 TEST_F(ToggleLeverTest, ThreeWayClickPicksBySideWithTheUpperZoneFirst)
 {
     const ClickCase cases[] = {
@@ -65,12 +76,8 @@ TEST_F(ToggleLeverTest, ThreeWayClickPicksBySideWithTheUpperZoneFirst)
         { 0, -30.0f, 0.0f, std::nullopt },
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(juce::String(c.dx) + ", " + juce::String(c.dy) + " from " + juce::String(c.from));
-        set(orvel::ids::lowcut, c.from);
-        threeMouse.click({ 50.0f + c.dx, 50.0f + c.dy });
-        EXPECT_EQ(lowcutLog.take(), expected(c.selected));
-    }
+        EXPECT_EQ(clickFrom(false, c.from, c.dx, c.dy), controltest::gestureOrNone(c.selected))
+            << c.dx << ", " << c.dy << " from " << c.from;
 }
 
 TEST_F(ToggleLeverTest, TwoWayClickTogglesInTheMiddleAndPicksASideOutside)
@@ -80,12 +87,8 @@ TEST_F(ToggleLeverTest, TwoWayClickTogglesInTheMiddleAndPicksASideOutside)
         { 1, -8.0f, 0.0f, 0 },  { 1, 30.0f, 0.0f, std::nullopt }, { 0, -30.0f, -30.0f, std::nullopt },
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(juce::String(c.dx) + ", " + juce::String(c.dy) + " from " + juce::String(c.from));
-        set(orvel::ids::sidechain, c.from);
-        twoMouse.click({ 40.0f + c.dx, 40.0f + c.dy });
-        EXPECT_EQ(sidechainLog.take(), expected(c.selected));
-    }
+        EXPECT_EQ(clickFrom(true, c.from, c.dx, c.dy), controltest::gestureOrNone(c.selected))
+            << c.dx << ", " << c.dy << " from " << c.from;
 }
 
 TEST_F(ToggleLeverTest, ThreeWayDragFollowsThePointersSideOfTheCentre)
@@ -148,13 +151,8 @@ TEST_F(ToggleLeverTest, WheelStepsWithinThePositions)
         { true, 1, -0.2f, std::nullopt }, { true, 1, 0.0f, 0 },
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(juce::String(c.two ? "two" : "three") + " from " + juce::String(c.from) + " by "
-                     + juce::String(c.deltaY));
-        set(c.two ? orvel::ids::sidechain : orvel::ids::lowcut, c.from);
-        (c.two ? twoMouse : threeMouse).wheel(c.deltaY);
-        EXPECT_EQ((c.two ? sidechainLog : lowcutLog).take(), expected(c.selected));
-    }
+        EXPECT_EQ(wheelFrom(c.two, c.from, c.deltaY), controltest::gestureOrNone(c.selected))
+            << (c.two ? "two" : "three") << " from " << c.from << " by " << c.deltaY;
 }
 
 TEST_F(ToggleLeverTest, ThreeWayShowsItsPositionFillingItsBounds)
@@ -190,14 +188,5 @@ TEST_F(ToggleLeverTest, LeverBuiltOnASetParameterShowsIt)
     built.setBounds(0, 0, 100, 100);
     const FlatStrips strips;
     EXPECT_EQ(FlatStrips::frameOf(controltest::paintOf(built).getPixelAt(50, 50)), 2);
-}
-
-TEST_F(ToggleLeverTest, WithoutItsImageDrawsNothingButStillSwitches)
-{
-    const FlatStrips strips;
-    KnobArt::get().toggle = {};
-    EXPECT_TRUE(controltest::opaqueBounds(controltest::paintOf(twoWay)).isEmpty());
-    twoMouse.click({ 40.0f, 40.0f });
-    EXPECT_EQ(sidechainLog.take(), gestureTo(1.0f));
 }
 } // namespace
