@@ -9,6 +9,16 @@ Arguments::Arguments(const juce::StringArray& args, juce::String commandName)
 {
 }
 
+bool Arguments::nextOption(juce::String& option, juce::StringArray& positionals)
+{
+    while (!done() && !isOption())
+        positionals.add(take());
+    if (done())
+        return false;
+    option = take();
+    return true;
+}
+
 juce::String Arguments::valueOf(const juce::String& option)
 {
     if (done())

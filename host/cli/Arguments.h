@@ -11,6 +11,8 @@ public:
     Arguments(const juce::StringArray& args, juce::String commandName);
 
     bool done() const { return index >= list.size(); }
+    // Moves to the next option, collecting the positionals before it; false at the end.
+    bool nextOption(juce::String& option, juce::StringArray& positionals);
     bool isOption() const { return list[index].startsWith("--"); }
     juce::String take() { return list[index++]; }
     // The value that follows the option just taken; a usage error when it is missing.

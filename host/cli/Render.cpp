@@ -29,14 +29,9 @@ RenderJob parse(const juce::StringArray& args)
     Arguments a(args, "render");
     RenderJob job;
     juce::StringArray positional;
-    while (!a.done())
+    juce::String arg;
+    while (a.nextOption(arg, positional))
     {
-        if (!a.isOption())
-        {
-            positional.add(a.take());
-            continue;
-        }
-        const auto arg = a.take();
         if (job.settings.take(arg, a))
             continue;
         if (arg == "--block")

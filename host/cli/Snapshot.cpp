@@ -53,14 +53,9 @@ SnapshotJob parse(const juce::StringArray& args)
     Arguments a(args, "snapshot");
     SnapshotJob job;
     juce::StringArray positional;
-    while (!a.done())
+    juce::String arg;
+    while (a.nextOption(arg, positional))
     {
-        if (!a.isOption())
-        {
-            positional.add(a.take());
-            continue;
-        }
-        const auto arg = a.take();
         if (job.settings.take(arg, a))
             continue;
         if (arg == "--scale")
