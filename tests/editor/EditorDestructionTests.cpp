@@ -70,7 +70,9 @@ TEST(EditorDestruction, MembersGoInReverseOrderAndControlsBeforeTheirPanel)
                                          "parallelKnob releaseKnob attackKnob thresholdKnob ratioKnob gainKnob "
                                          "presetPanel nameDialog header panel");
     for (const auto& d : log.deletions)
+    {
         if (d.name != "header" && d.name != "panel")
             EXPECT_TRUE(d.stillOnThePanel) << d.name;
+    }
 }
 } // namespace
