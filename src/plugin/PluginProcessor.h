@@ -59,5 +59,12 @@ public:
     std::atomic<float>* parallelParam = nullptr;
 
 private:
+    // Held by a state restore for its whole length, host calls included;
+    // nothing else takes it.
+    juce::CriticalSection restoreLock;
+    // The outcome of the restore under way, for a save made meanwhile;
+    // guarded by the preset store's lock.
+    juce::ValueTree restoring;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(OrvlAudioProcessor)
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginProcessor.h"
+#include "support/ChunkEnvelope.h"
 #include "support/PlainValues.h"
 
 namespace
@@ -16,15 +17,7 @@ juce::MemoryBlock saved(OrvlAudioProcessor& proc)
 
 juce::MemoryBlock envelope(const juce::String& xml)
 {
-    juce::MemoryBlock chunk;
-    const auto utf8 = xml.toUTF8();
-    const auto length = static_cast<juce::uint32>(utf8.sizeInBytes() - 1);
-    chunk.append("VC2!", 4);
-    const juce::uint32 le = juce::ByteOrder::swapIfBigEndian(length);
-    chunk.append(&le, 4);
-    chunk.append(utf8.getAddress(), length);
-    chunk.append("", 1);
-    return chunk;
+    return testsupport::chunkOf(xml.toStdString());
 }
 
 juce::MemoryBlock bytesOf(std::initializer_list<int> bytes)
@@ -195,5 +188,41 @@ TEST(StateChunk, AChunkWithoutANameReadsAsDefault)
     proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
     EXPECT_FALSE(proc.apvts.state.hasProperty("presetName"));
     EXPECT_EQ(proc.presetManager.currentName(), "Default");
+}
+// A chunk that names only some parameters sets those (a child without a
+// value gives the default, the last of two children wins) and, as the
+// framework does, the defaults for the others; the state saved afterwards
+// carries every parameter with its value.
+TEST(StateChunk, APartialChunkStillLeavesEveryParameterInTheNextSave)
+{
+    OrvlAudioProcessor proc;
+    setPlain(proc, "ratio", 0.9f);
+    setPlain(proc, "attack", 0.1f);
+    setPlain(proc, "lowcut", 2.0f);
+    const auto chunk = envelope(R"(<Orvl presetName="A"><PARAM id="gain" value="0.2"/><PARAM id="attack"/>)"
+                                R"(<PARAM id="gain" value="0.7"/></Orvl>)");
+    proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    EXPECT_FLOAT_EQ(proc.gainParam->load(), 0.7f);
+    EXPECT_FLOAT_EQ(proc.attackParam->load(), 0.5f);
+    EXPECT_FLOAT_EQ(proc.ratioParam->load(), 0.5f);
+    EXPECT_FLOAT_EQ(proc.lowcutParam->load(), 0.0f);
+
+    const auto again = saved(proc);
+    const auto xml = juce::parseXML(juce::String::fromUTF8(static_cast<const char*>(again.getData()) + 8,
+                                                           static_cast<int>(again.getSize() - 9)));
+    ASSERT_NE(xml, nullptr);
+    for (auto* p : proc.getParameters())
+    {
+        const auto id = dynamic_cast<juce::RangedAudioParameter*>(p)->paramID;
+        const auto* child = xml->getChildByAttribute("id", id);
+        ASSERT_NE(child, nullptr) << id;
+        EXPECT_TRUE(child->hasAttribute("value")) << id;
+    }
+
+    OrvlAudioProcessor fresh;
+    setPlain(fresh, "ratio", 0.1f);
+    setPlain(fresh, "lowcut", 1.0f);
+    fresh.setStateInformation(again.getData(), static_cast<int>(again.getSize()));
+    EXPECT_EQ(plainValues(fresh), plainValues(proc));
 }
 } // namespace

@@ -112,4 +112,43 @@ TEST(StateThreads, RestoresOnTwoThreadsAtOnceLeaveOneWholeState)
     const auto got = std::pair { plainValues(proc), proc.presetManager.currentName() };
     EXPECT_TRUE(got == expected[0] || got == expected[1]) << "the last restore left a mix of two settings";
 }
+// The host's parameter callbacks may wait on its own threads, the message
+// thread among them, which takes the preset store's lock on every editor
+// tick: a restore must not call the host with that lock held.
+class LockWatcher : public juce::AudioProcessorListener
+{
+public:
+    explicit LockWatcher(juce::CriticalSection& watched) : lock(watched) {}
+
+    void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override
+    {
+        ++calls;
+        bool free = false;
+        std::thread([&] {
+            free = lock.tryEnter();
+            if (free)
+                lock.exit();
+        }).join();
+        heldDuringCalls += free ? 0 : 1;
+    }
+    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    juce::CriticalSection& lock;
+    int calls = 0;
+    int heldDuringCalls = 0;
+};
+
+TEST(StateThreads, RestoresCallTheHostWithThePresetLockFree)
+{
+    const juce::MemoryBlock chunks[] = { snapshot(0.25f, 0, false, "First"), snapshot(0.75f, 1, true, "Second") };
+    OrvlAudioProcessor proc;
+    LockWatcher watcher(proc.presetManager.stateLock());
+    proc.addListener(&watcher);
+    for (const auto& chunk : chunks)
+        proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+    proc.removeListener(&watcher);
+    // From the defaults the first moves 8 parameters; the second moves all 11.
+    EXPECT_EQ(watcher.calls, 8 + 11);
+    EXPECT_EQ(watcher.heldDuringCalls, 0);
+}
 } // namespace
