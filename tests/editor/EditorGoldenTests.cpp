@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/editor/EditorImage.h"
-#include "support/ImageCompare.h"
+#include "support/GoldenSnapshot.h"
 #include "support/OpenEditor.h"
 #include "support/PlainValues.h"
 
@@ -60,21 +60,6 @@ juce::Image face(const GoldenCase& c)
     return host::paintEditor(open.editor());
 }
 
-juce::File goldenFile(const char* name)
-{
-    return juce::File(ORVEL_GOLDEN_DIR).getChildFile(juce::String(name) + ".png");
-}
-
-juce::File diffFolder()
-{
-    return juce::File::getSpecialLocation(juce::File::currentExecutableFile).getSiblingFile("golden-diff");
-}
-
-bool updating()
-{
-    return juce::SystemStats::getEnvironmentVariable("ORVEL_UPDATE_GOLDENS", {}) == "1";
-}
-
 class Golden : public testing::TestWithParam<GoldenCase>
 {
 };
@@ -82,28 +67,7 @@ class Golden : public testing::TestWithParam<GoldenCase>
 TEST_P(Golden, FaceMatchesItsGoldenSnapshot)
 {
     const auto& c = GetParam();
-    const auto actual = face(c);
-    const auto file = goldenFile(c.name);
-    if (updating())
-    {
-        // The face is opaque: kept without its alpha channel, the file is a quarter smaller.
-        ASSERT_TRUE(host::writePng(actual.convertedToFormat(juce::Image::RGB), file).wasOk()) << file.getFullPathName();
-        return;
-    }
-    const auto expected = juce::ImageFileFormat::loadFrom(file);
-    ASSERT_TRUE(expected.isValid()) << file.getFullPathName() << " is missing: run scripts/update-goldens.sh";
-    const auto comparison = testsupport::compareImages(actual, expected);
-    if (!comparison.matches)
-    {
-        diffFolder().createDirectory();
-        const auto shot = diffFolder().getChildFile(juce::String(c.name) + "-actual.png");
-        const auto diff = diffFolder().getChildFile(juce::String(c.name) + "-diff.png");
-        host::writePng(actual, shot);
-        if (const auto d = testsupport::differenceImage(actual, expected); d.isValid())
-            host::writePng(d, diff);
-        ADD_FAILURE() << c.name << ": " << comparison.summary() << "; see " << shot.getFullPathName() << " and "
-                      << diff.getFullPathName();
-    }
+    testsupport::expectMatchesGolden(face(c), juce::File(ORVEL_GOLDEN_DIR), c.name);
 }
 
 std::string caseName(const testing::TestParamInfo<GoldenCase>& param)
