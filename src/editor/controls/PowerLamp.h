@@ -16,7 +16,7 @@ public:
 private:
     void syncFromParameter(float value);
 
-    juce::RangedAudioParameter& param;
+    [[maybe_unused]] juce::RangedAudioParameter& param; // the bound parameter; the attachment does the talking
     juce::ParameterAttachment attachment;
     bool lit;
 

@@ -23,7 +23,7 @@ private:
     void select(int n);
     juce::Point<float> centre() const;
 
-    juce::RangedAudioParameter& param;
+    [[maybe_unused]] juce::RangedAudioParameter& param; // the bound parameter; the attachment does the talking
     juce::ParameterAttachment attachment;
     int numPositions;
     int index;

@@ -22,7 +22,7 @@ private:
     void select(int n);
     juce::Point<float> offsetFromCentre(const juce::MouseEvent& e) const;
 
-    juce::RangedAudioParameter& param;
+    [[maybe_unused]] juce::RangedAudioParameter& param; // the bound parameter; the attachment does the talking
     juce::ParameterAttachment attachment;
     bool twoPosition;
     int index;
