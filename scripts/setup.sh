@@ -16,6 +16,7 @@ packages=(
   libxinerama-dev libxext-dev libxcursor-dev libxcomposite-dev libgl-dev
   libpng-dev libjpeg-dev zlib1g-dev libflac-dev libvorbis-dev
   xvfb xauth clang libclang-rt-14-dev fonts-dejavu-core
+  g++-mingw-w64-x86-64-posix
 )
 
 missing=()
