@@ -2,8 +2,9 @@
 
 namespace host
 {
-Instance::Instance(int mainChannels, int sidechainChannels, const ProcessorFactory& make)
-    : proc(make()), channels(mainChannels)
+Instance::Instance(int mainChannels, int sidechainChannels, const ProcessorFactory& make,
+                   const PluginAccess& access)
+    : proc(make()), pluginAccess(access), channels(mainChannels)
 {
     accepted = applyLayout(sidechainChannels);
 }

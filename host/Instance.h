@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "PluginAccess.h"
+
 namespace host
 {
 // Makes the processor of a new instance; the plug-in's own factory unless a
@@ -17,10 +19,13 @@ class Instance
 {
 public:
     // mainChannels: 1 or 2; sidechainChannels: 0 (disconnected), 1 or 2.
-    Instance(int mainChannels, int sidechainChannels, const ProcessorFactory& make = createPluginFilter);
+    // access: what the host may ask of the processors make makes.
+    Instance(int mainChannels, int sidechainChannels, const ProcessorFactory& make = createPluginFilter,
+             const PluginAccess& access = orvelAccess());
     ~Instance();
 
     juce::AudioProcessor& processor() noexcept { return *proc; }
+    const PluginAccess& plugin() const noexcept { return pluginAccess; }
     bool layoutAccepted() const noexcept { return accepted; }
 
     void prepare(double sampleRate, int maximumBlockSize);
@@ -50,6 +55,7 @@ private:
     bool applyLayout(int sidechainChannels);
 
     std::unique_ptr<juce::AudioProcessor> proc;
+    const PluginAccess& pluginAccess;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     juce::MidiBuffer midi;
     int channels;

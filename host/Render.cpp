@@ -1,70 +1,150 @@
 #include "Render.h"
 
 #include "plugin/MeterLevel.h"
-#include "plugin/PluginProcessor.h"
 
 namespace host
 {
 namespace
 {
-void copyPadded(const juce::AudioBuffer<float>* source, int sourceStart, juce::AudioBuffer<float>& block,
-                int firstChannel, int numChannels, int numSamples)
+// Blocks are read, processed and written a stretch at a time.
+constexpr int kStretchFrames = 8192;
+
+class BufferSource final : public SampleSource
 {
-    for (int ch = 0; ch < numChannels; ++ch)
+public:
+    explicit BufferSource(const juce::AudioBuffer<float>& b) : buffer(b) {}
+
+    int numChannels() const override { return buffer.getNumChannels(); }
+    juce::int64 length() const override { return buffer.getNumSamples(); }
+
+    bool read(float* const* channels, juce::int64 pos, int n) override
     {
-        auto* dest = block.getWritePointer(firstChannel + ch);
-        const int available = source == nullptr ? 0
-                                                : juce::jlimit(0, numSamples, source->getNumSamples() - sourceStart);
-        if (available > 0)
-            juce::FloatVectorOperations::copy(dest, source->getReadPointer(ch % source->getNumChannels(), sourceStart),
-                                              available);
-        juce::FloatVectorOperations::clear(dest + available, numSamples - available);
+        const auto available = static_cast<int>(juce::jlimit<juce::int64>(0, n, length() - pos));
+        for (int ch = 0; ch < numChannels(); ++ch)
+        {
+            if (available > 0)
+                juce::FloatVectorOperations::copy(channels[ch], buffer.getReadPointer(ch, static_cast<int>(pos)),
+                                                  available);
+            juce::FloatVectorOperations::clear(channels[ch] + available, n - available);
+        }
+        return true;
+    }
+
+private:
+    const juce::AudioBuffer<float>& buffer;
+};
+
+class BufferSink final : public SampleSink
+{
+public:
+    explicit BufferSink(juce::AudioBuffer<float>& b) : buffer(b) {}
+
+    bool write(const float* const* channels, int n) override
+    {
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            buffer.copyFrom(ch, written, channels[ch], n);
+        written += n;
+        return true;
+    }
+
+private:
+    juce::AudioBuffer<float>& buffer;
+    int written = 0;
+};
+
+float peakOf(float* const* channels, int numChannels, int start, int n)
+{
+    float peak = 0.0f;
+    for (int ch = 0; ch < numChannels && n > 0; ++ch)
+    {
+        const auto range = juce::FloatVectorOperations::findMinAndMax(channels[ch] + start, n);
+        peak = std::max({ peak, -range.getStart(), range.getEnd() });
+    }
+    return peak;
+}
+
+// The side-chain's channels into the bus's; a mono key feeds both of a stereo bus.
+void readSidechain(SampleSource* sidechain, float* const* bus, int busChannels, juce::int64 pos, int n)
+{
+    if (busChannels <= 0)
+        return;
+    const int channels = sidechain == nullptr ? 0 : std::min(sidechain->numChannels(), busChannels);
+    if (channels > 0)
+        sidechain->read(bus, pos, n);
+    for (int ch = channels; ch < busChannels; ++ch)
+    {
+        if (channels > 0)
+            juce::FloatVectorOperations::copy(bus[ch], bus[channels - 1], n);
+        else
+            juce::FloatVectorOperations::clear(bus[ch], n);
     }
 }
 } // namespace
+
+RenderReport render(Instance& instance, SampleSource& input, SampleSource* sidechain, SampleSink& output,
+                    const RenderOptions& options)
+{
+    auto& proc = instance.processor();
+    const int mainChannels = instance.mainChannels();
+    const int busChannels = instance.bufferChannels();
+    const int blockSize = options.blockSize;
+    const int stretchFrames = blockSize * std::max(1, kStretchFrames / blockSize);
+    const juce::int64 length = input.length();
+    const int latency = proc.getLatencySamples();
+    const juce::int64 skip = options.compensate ? latency : 0;
+    const juce::int64 total = length + skip;
+
+    RenderReport report;
+    report.latencySamples = latency;
+    float inputPeak = 0.0f, outputPeak = 0.0f;
+
+    juce::AudioBuffer<float> stretch(busChannels, stretchFrames);
+    auto* const* channels = stretch.getArrayOfWritePointers();
+    for (juce::int64 pos = 0; pos < total; pos += stretchFrames)
+    {
+        const auto n = static_cast<int>(std::min<juce::int64>(stretchFrames, total - pos));
+        input.read(channels, pos, n);
+        inputPeak = std::max(inputPeak, peakOf(channels, mainChannels, 0, n));
+        readSidechain(sidechain, channels + mainChannels, busChannels - mainChannels, pos, n);
+
+        for (int start = 0; start < n; start += blockSize)
+        {
+            juce::AudioBuffer<float> block(channels, busChannels, start, std::min(blockSize, n - start));
+            instance.process(block);
+            report.largestReductionDb = std::min(report.largestReductionDb, instance.plugin().gainReductionDb(proc));
+        }
+
+        // Frame i of the stretch is output frame pos + i - skip.
+        const auto from = static_cast<int>(juce::jlimit<juce::int64>(0, n, skip - pos));
+        if (from < n)
+        {
+            const float* out[2] = { channels[0] + from, channels[mainChannels - 1] + from };
+            outputPeak = std::max(outputPeak, peakOf(channels, mainChannels, from, n - from));
+            if (!output.write(out, n - from))
+            {
+                report.written = false;
+                break;
+            }
+        }
+        if (options.progress)
+            options.progress(static_cast<double>(pos + n) / static_cast<double>(total));
+    }
+
+    report.inputPeakDb = orvel::meterDb(inputPeak);
+    report.outputPeakDb = orvel::meterDb(outputPeak);
+    return report;
+}
 
 RenderReport render(Instance& instance, const juce::AudioBuffer<float>& input,
                     const juce::AudioBuffer<float>* sidechain, juce::AudioBuffer<float>& output,
                     const RenderOptions& options)
 {
-    auto& proc = instance.processor();
-    const int mainChannels = instance.mainChannels();
-    const int sidechainChannels = instance.bufferChannels() - mainChannels;
-    const int length = input.getNumSamples();
-    const int latency = proc.getLatencySamples();
-    const int skip = options.compensate ? latency : 0;
-
-    RenderReport report;
-    report.latencySamples = latency;
-    report.inputPeakDb = orvel::meterDb(input.getMagnitude(0, length));
-
-    output.setSize(mainChannels, length);
-    juce::AudioBuffer<float> block(instance.bufferChannels(), options.blockSize);
-    const auto* orvel = dynamic_cast<const OrvlAudioProcessor*>(&proc);
-    const int total = length + skip;
-
-    for (int pos = 0; pos < total; pos += options.blockSize)
-    {
-        const int n = std::min(options.blockSize, total - pos);
-        block.setSize(block.getNumChannels(), n, false, false, true);
-        copyPadded(&input, pos, block, 0, mainChannels, n);
-        copyPadded(sidechain, pos, block, mainChannels, sidechainChannels, n);
-
-        instance.process(block);
-        if (orvel != nullptr)
-            report.largestReductionDb = std::min(report.largestReductionDb, orvel->gainReductionDb.load());
-
-        // Block sample i is output sample pos + i - skip.
-        const int from = std::max(0, skip - pos);
-        if (n > from)
-            for (int ch = 0; ch < mainChannels; ++ch)
-                output.copyFrom(ch, pos + from - skip, block, ch, from, n - from);
-
-        if (options.progress)
-            options.progress(static_cast<double>(pos + n) / total);
-    }
-
-    report.outputPeakDb = orvel::meterDb(output.getMagnitude(0, length));
-    return report;
+    output.setSize(instance.mainChannels(), input.getNumSamples());
+    BufferSource in(input);
+    std::optional<BufferSource> key;
+    if (sidechain != nullptr)
+        key.emplace(*sidechain);
+    BufferSink out(output);
+    return render(instance, in, key ? &*key : nullptr, out, options);
 }
 } // namespace host

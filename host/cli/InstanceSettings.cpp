@@ -1,7 +1,6 @@
 #include "InstanceSettings.h"
 
 #include "host/Parameters.h"
-#include "plugin/PluginProcessor.h"
 
 namespace cli
 {
@@ -23,23 +22,28 @@ bool InstanceSettings::take(const juce::String& option, Arguments& args)
     return true;
 }
 
-juce::Result InstanceSettings::applyTo(juce::AudioProcessor& proc) const
+juce::Result InstanceSettings::applyTo(host::Instance& instance) const
 {
+    auto& proc = instance.processor();
+    const auto& plugin = instance.plugin();
     if (state != juce::File())
     {
         juce::MemoryBlock chunk;
-        if (!state.loadFileAsData(chunk))
+        if (!state.existsAsFile() || !state.loadFileAsData(chunk))
             return juce::Result::fail(state.getFullPathName() + ": cannot read the state file");
-        proc.setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        // The processor ignores a state it cannot take, as a host's would; the command may not.
+        if (!plugin.restoreState(proc, chunk))
+            return juce::Result::fail(state.getFullPathName()
+                                      + ": the plug-in did not take this state (damaged, or not one of its own)");
     }
     if (preset.isNotEmpty())
     {
-        auto& presets = dynamic_cast<OrvlAudioProcessor&>(proc).presetManager;
-        const auto names = presets.allNames();
+        const auto names = plugin.presetNames(proc);
         if (!names.contains(preset))
             return juce::Result::fail("no preset named '" + preset + "'; the presets are "
                                       + names.joinIntoString(", "));
-        presets.load(preset);
+        if (!plugin.loadPreset(proc, preset))
+            return juce::Result::fail("the preset '" + preset + "' did not load: its file is damaged or unreadable");
     }
     for (const auto& setting : settings)
     {

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "Arguments.h"
+#include "host/Instance.h"
 
 namespace cli
 {
@@ -17,7 +18,8 @@ struct InstanceSettings
     // Takes --state, --preset or --set with its value; false for any other option.
     bool take(const juce::String& option, Arguments& args);
 
-    juce::Result applyTo(juce::AudioProcessor& proc) const;
+    // Fails when a file cannot be read or the instance does not take it.
+    juce::Result applyTo(host::Instance& instance) const;
 };
 
 // A path as the user wrote it, relative to the working folder.

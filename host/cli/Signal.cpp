@@ -26,6 +26,16 @@ int signal(const juce::StringArray& args)
     }
     if (out.isEmpty())
         throw UsageError { "signal: name the file to write" };
+    // The loop is made whole in memory, two float channels, before it is written.
+    const double frames = seconds * rate;
+    const double bytes = frames * 2.0 * sizeof(float);
+    const double memory = juce::SystemStats::getMemorySizeInMegabytes() * 1048576.0;
+    if (frames > std::numeric_limits<int>::max() || bytes > memory / 4.0)
+        throw UsageError { "signal: " + juce::String(seconds) + " s at " + juce::String(rate)
+                           + " Hz is more than this program holds in memory; at most "
+                           + juce::String(static_cast<juce::int64>(
+                               std::min<double>(std::numeric_limits<int>::max(), memory / 4.0 / 8.0) / rate))
+                           + " s at that rate" };
 
     host::AudioFile audio { host::makeDrumLoop(rate, seconds), rate, 24 };
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(out);

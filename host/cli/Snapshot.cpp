@@ -116,7 +116,7 @@ int snapshot(const juce::StringArray& args)
     if (!instance.layoutAccepted())
         return fail("the plug-in refused this channel layout");
     instance.prepare(input.sampleRate, blockSize);
-    if (const auto applied = job.settings.applyTo(instance.processor()); applied.failed())
+    if (const auto applied = job.settings.applyTo(instance); applied.failed())
         return fail(applied.getErrorMessage());
     auto& proc = dynamic_cast<OrvlAudioProcessor&>(instance.processor());
     if (job.scale)

@@ -90,6 +90,11 @@ void PresetManager::step(int delta)
 
 void PresetManager::load(const juce::String& name)
 {
+    tryLoad(name);
+}
+
+bool PresetManager::tryLoad(const juce::String& name)
+{
     if (const auto* preset = findFactory(name))
     {
         const std::pair<const char*, float> values[] = {
@@ -105,21 +110,22 @@ void PresetManager::load(const juce::String& name)
         for (const auto& [id, value] : values)
             setPlainValue(apvts, id, value);
         setCurrentName(name);
-        return;
+        return true;
     }
 
     const auto file = orvel::presetFileOf(presetsFolder(), name);
     if (file == juce::File())
-        return;
+        return false;
 
     const auto document = orvel::readDocument(file);
     if (document == nullptr)
-        return;
+        return false;
 
     for (const auto& child : juce::ValueTree::fromXml(*document))
         if (child.hasType("PARAM"))
             setPlainValue(apvts, child["id"].toString(), readNumber(child["value"]));
     setCurrentName(name);
+    return true;
 }
 
 bool PresetManager::save(juce::String name)

@@ -38,6 +38,9 @@ public:
     // A factory name applies its record; any other name reads its file.
     // Changes nothing when the file cannot be read.
     void load(const juce::String& name);
+    // The same, telling whether the preset was applied: false when the name
+    // has no factory record and no file that reads.
+    bool tryLoad(const juce::String& name);
     // Writes the current settings as a user preset; a factory name gets " (user)".
     bool save(juce::String name);
     // Deletes a user preset file; factory names are refused.

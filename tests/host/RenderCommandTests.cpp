@@ -4,50 +4,14 @@
 #include "host/DrumLoop.h"
 #include "plugin/PluginProcessor.h"
 #include "support/PlainValues.h"
-#include "support/RunOrvel.h"
+#include "RenderFixture.h"
 
 namespace
 {
-using Run = testsupport::CommandRun;
+using host_test::RenderFixture;
 
-Run orvel(const juce::StringArray& args)
+class RenderCommand : public RenderFixture
 {
-    return testsupport::runOrvel(args);
-}
-
-class RenderCommand : public testing::Test
-{
-protected:
-    // The command may list user presets: give it a home of its own.
-    void SetUp() override
-    {
-        dir.createDirectory();
-        oldHome = juce::SystemStats::getEnvironmentVariable("HOME", {});
-        setenv("HOME", dir.getFullPathName().toRawUTF8(), 1);
-    }
-    void TearDown() override
-    {
-        setenv("HOME", oldHome.toRawUTF8(), 1);
-        dir.deleteRecursively();
-    }
-
-    juce::File write(const juce::String& name, const juce::AudioBuffer<float>& samples, int bits = 32,
-                     double rate = 48000.0)
-    {
-        const auto file = dir.getChildFile(name);
-        EXPECT_TRUE(host::writeAudioFile(file, { samples, rate, bits }).wasOk());
-        return file;
-    }
-
-    juce::AudioBuffer<float> read(const juce::File& file)
-    {
-        host::AudioFile audio;
-        EXPECT_TRUE(host::readAudioFile(file, audio).wasOk()) << file.getFullPathName();
-        return audio.samples;
-    }
-
-    const juce::File dir = juce::File::createTempFile("orvel-render");
-    juce::String oldHome;
 };
 
 // What a host would get from the processor for the same samples and blocks.
@@ -211,13 +175,14 @@ TEST_F(RenderCommand, ReportsBadInputClearlyAndLeavesNoOutput)
           "no preset named 'Nope'; the presets are Default, Vocal Smooth, Rap-ish" },
         { { "frobnicate" }, 2, "unknown command" },
     };
+    const auto before = listing();
     for (const auto& c : cases)
     {
         const auto run = orvel(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.joinIntoString(" ") << "\n" << run.output;
         EXPECT_TRUE(run.output.contains(c.says)) << c.args.joinIntoString(" ") << "\n" << run.output;
         EXPECT_FALSE(out.exists()) << c.args.joinIntoString(" ");
-        EXPECT_EQ(dir.findChildFiles(juce::File::findFiles, false, "*.tmp*").size(), 0);
+        EXPECT_EQ(listing(), before) << c.args.joinIntoString(" "); // nothing left beside the inputs
     }
 }
 } // namespace

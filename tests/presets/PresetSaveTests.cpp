@@ -1,5 +1,7 @@
 #include "presets/PresetTestSupport.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
@@ -25,31 +27,6 @@ juce::StringArray fileNamesIn(const juce::File& folder)
     names.sort(false);
     return names;
 }
-
-// Lowers this process's file-size limit, so that writing a file past the
-// limit fails as on a full disk, whatever the permissions of the user.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = previous;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous {};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST_F(PresetTest, SaveSuffixesFactoryNamesOnceAndCaseSensitively)
 {
@@ -121,7 +98,7 @@ TEST_F(PresetTest, FailedWriteKeepsTheOldFileAndTheOldName)
 
         bool saved = true;
         {
-            const FileSizeLimit tiny(limit);
+            const testsupport::FileSizeLimit tiny(limit);
             saved = presets.save("Mine");
         }
 
