@@ -1,9 +1,15 @@
 #include "BenchSupport.h"
 
+#include "host/AudioFiles.h"
 #include "host/DrumLoop.h"
 #include "host/Instance.h"
 #include "host/Parameters.h"
 #include "host/Render.h"
+
+#include <malloc.h>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -36,6 +42,85 @@ void renderMinute(benchmark::State& state)
         benchmark::DoNotOptimize(output.getReadPointer(0));
     }
     bench::reportPerSample(state, minuteOfDrums().getNumSamples());
+}
+
+// A 24-bit stereo WAV of the drum minute repeated, written once per process
+// into a folder that goes with it.
+juce::File drumFile(int minutes)
+{
+    static const juce::TemporaryFile folder;
+    static std::map<int, juce::File> files;
+    if (const auto found = files.find(minutes); found != files.end())
+        return found->second;
+    folder.getFile().createDirectory();
+    const auto file = folder.getFile().getChildFile("drums-" + juce::String(minutes) + ".wav");
+    std::unique_ptr<host::AudioFileSink> sink;
+    host::AudioFileSink::create(file, bench::kRate, 2, 24, sink);
+    for (int i = 0; i < minutes; ++i)
+        sink->write(minuteOfDrums().getArrayOfReadPointers(), minuteOfDrums().getNumSamples());
+    sink->finish();
+    return files[minutes] = file;
+}
+
+// What orvel render does: read a file, render it, write a file to disk.
+void renderFileOnce(host::Instance& instance, const juce::File& in, const juce::File& out)
+{
+    std::unique_ptr<host::AudioFileSource> source;
+    std::unique_ptr<host::AudioFileSink> sink;
+    host::AudioFileSource::open(in, source);
+    host::AudioFileSink::create(out, bench::kRate, 2, 24, sink);
+    host::render(instance, *source, nullptr, *sink, {});
+    sink->finish();
+}
+
+// A figure of /proc/self/status in kilobytes: VmRSS now, VmHWM the peak.
+long statusKilobytes(const char* field)
+{
+    const auto status = juce::File("/proc/self/status").loadFileAsString();
+    return status.fromFirstOccurrenceOf(juce::String(field) + ":", false, false).trim().getLargeIntValue();
+}
+
+// The memory one render adds at its peak, measured in a child of this
+// process that gave its free heap back first.
+double addedMegabytes(const juce::File& in, const juce::File& out)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1.0;
+    const auto child = fork();
+    if (child == 0)
+    {
+        malloc_trim(0);
+        const long before = statusKilobytes("VmRSS");
+        host::Instance instance(2, 0);
+        instance.prepare(bench::kRate, bench::kBlock);
+        applyCompressingSettings(instance.processor());
+        renderFileOnce(instance, in, out);
+        const long added = statusKilobytes("VmHWM") - before;
+        _exit(write(pipeEnds[1], &added, sizeof(added)) == sizeof(added) ? 0 : 1);
+    }
+    long added = -1024;
+    if (read(pipeEnds[0], &added, sizeof(added)) != sizeof(added))
+        added = -1024;
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    waitpid(child, nullptr, 0);
+    return static_cast<double>(added) / 1024.0;
+}
+
+// File to file as orvel render runs it, for a minute and for ten.
+void renderFile(benchmark::State& state)
+{
+    const auto minutes = static_cast<int>(state.range(0));
+    const auto in = drumFile(minutes);
+    const auto out = in.getSiblingFile("out.wav");
+    host::Instance instance(2, 0);
+    instance.prepare(bench::kRate, bench::kBlock);
+    applyCompressingSettings(instance.processor());
+    for (auto _ : state)
+        renderFileOnce(instance, in, out);
+    bench::reportPerSample(state, minutes * minuteOfDrums().getNumSamples());
+    state.counters["added_MB"] = addedMegabytes(in, out);
 }
 
 // The processor's block call in place over the minute, as a host calls it.
@@ -84,4 +169,5 @@ void modelMinute(benchmark::State& state)
 BENCHMARK(modelMinute)->Unit(benchmark::kMillisecond);
 BENCHMARK(blockMinute)->Unit(benchmark::kMillisecond);
 BENCHMARK(renderMinute)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 } // namespace
