@@ -72,7 +72,9 @@ TEST(EditorDestruction, MembersGoInReverseOrderAndControlsBeforeTheirPanel)
     for (const auto& d : log.deletions)
     {
         if (d.name != "header" && d.name != "panel")
+        {
             EXPECT_TRUE(d.stillOnThePanel) << d.name;
+        }
     }
 }
 } // namespace

@@ -148,7 +148,7 @@ TEST(SnapshotCommand, PlayedInputMovesTheMeters)
     const auto peak = juce::Decibels::decibelsToGain(-20.0f);
     for (int i = 0; i < 48000; ++i)
         for (int ch = 0; ch < 2; ++ch)
-            tone.samples.setSample(ch, i, peak * std::sin(juce::MathConstants<float>::twoPi * 1000.0f * i / 48000.0f));
+            tone.samples.setSample(ch, i, peak * std::sin(juce::MathConstants<float>::twoPi * 1000.0f * static_cast<float>(i) / 48000.0f));
     ASSERT_TRUE(host::writeAudioFile(wav.getFile(), tone).wasOk());
 
     Snapshot silent, played;
