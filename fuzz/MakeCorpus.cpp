@@ -4,9 +4,22 @@
 
 #include "FuzzSupport.h"
 #include "plugin/PluginProcessor.h"
+#include "plugin/XmlCheck.h"
+#include "support/ChunkEnvelope.h"
+#include "support/NestedXml.h"
 
 namespace
 {
+// Nesting at the deepest a document may go, one level deeper, and far
+// deeper, each as the given kind of document.
+template <typename Write>
+void writeDeep(Write write, const std::string& root, const std::string& attributes)
+{
+    const auto bound = static_cast<int>(orvel::kMaxXmlDepth);
+    for (const int depth : { bound, bound + 1, 3000 })
+        write(testsupport::nestedXml(root, depth, attributes), "deep-" + juce::String(depth));
+}
+
 void setAll(OrvlAudioProcessor& proc, juce::Random& random)
 {
     for (auto* param : proc.getParameters())
@@ -42,6 +55,13 @@ void writeChunks(const juce::File& folder)
         proc.editorScale = random.nextFloat() * 3.0f;
         write(proc, "random-" + juce::String(++n) + ".chunk");
     }
+    writeDeep(
+        [&](const std::string& xml, const juce::String& name)
+        {
+            const auto chunk = testsupport::chunkOf(xml);
+            folder.getChildFile(name + ".chunk").replaceWithData(chunk.getData(), chunk.getSize());
+        },
+        "Orvl", " presetName=\"Deep\"");
 }
 
 void writePresetFiles(const juce::File& folder)
@@ -63,6 +83,9 @@ void writePresetFiles(const juce::File& folder)
     folder.getChildFile("partial.xml")
         .replaceWithText("<?xml version=\"1.0\"?>\n<OTHER><PARAM id=\"gain\" value=\"0.7\"/><PARAM id=\"ratio\"/>"
                          "<PARAM id=\"nope\" value=\"1\"/><PARAM id=\"gain\" value=\"2.5\"/></OTHER>\n");
+    writeDeep([&](const std::string& xml, const juce::String& name)
+              { folder.getChildFile(name + ".xml").replaceWithText("<?xml version=\"1.0\"?>\n" + xml); },
+              "ORVL_PRESET", "");
 }
 
 void writeNames(const juce::File& folder)

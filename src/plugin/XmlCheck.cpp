@@ -1,12 +1,36 @@
 #include "XmlCheck.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace orvel
 {
 namespace
 {
+// Tags with more attributes than this are checked for repeats through a hash
+// set, so that the check stays linear in the document's length.
+constexpr std::size_t kFewAttributes = 8;
+
+bool repeatsAName(const std::vector<std::string_view>& names)
+{
+    if (names.size() <= kFewAttributes)
+    {
+        for (std::size_t i = 1; i < names.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (names[i] == names[j])
+                    return true;
+        return false;
+    }
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(names.size());
+    for (const auto name : names)
+        if (!seen.insert(name).second)
+            return true;
+    return false;
+}
+
 class Checker
 {
 public:
@@ -176,7 +200,7 @@ private:
             }
             else if (at('<') && p + 1 < end && nameStart(static_cast<unsigned char>(p[1])))
             {
-                if (!startTag(open))
+                if (open.size() >= kMaxXmlDepth || !startTag(open))
                     return false;
             }
             else
@@ -195,26 +219,25 @@ private:
         std::size_t tagSize = 0;
         if (!name(tag, tagSize))
             return false;
-        std::vector<std::pair<const char*, std::size_t>> seen;
+        attributes.clear();
         for (;;)
         {
             const bool spaced = hasSpace();
             spaces();
-            if (skip("/>"))
-                return true;
-            if (skip(">"))
+            const bool empty = skip("/>");
+            if (empty || skip(">"))
             {
-                open.emplace_back(tag, tagSize);
+                if (repeatsAName(attributes))
+                    return false; // an attribute given twice
+                if (!empty)
+                    open.emplace_back(tag, tagSize);
                 return true;
             }
             const char* attr = nullptr;
             std::size_t attrSize = 0;
             if (!spaced || !name(attr, attrSize))
                 return false;
-            for (const auto& [s, n] : seen)
-                if (n == attrSize && std::memcmp(s, attr, n) == 0)
-                    return false; // an attribute given twice
-            seen.emplace_back(attr, attrSize);
+            attributes.emplace_back(attr, attrSize);
             spaces();
             if (!skip("="))
                 return false;
@@ -248,6 +271,7 @@ private:
 
     const char* p;
     const char* const end;
+    std::vector<std::string_view> attributes; // of the tag being read
 };
 } // namespace
 
