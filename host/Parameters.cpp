@@ -19,6 +19,33 @@ std::optional<double> parseNumber(const juce::String& text)
         return std::nullopt;
     return value;
 }
+
+// A text read through the parameter, as a host's value field reads it. A
+// text that names no value leaves the parameter where it is, so a reading
+// equal to the held value is tried once more from another value.
+std::optional<float> valueForText(juce::RangedAudioParameter& param, const juce::String& text)
+{
+    const float held = param.getValue();
+    const float read = param.getValueForText(text);
+    if (read != held)
+        return read;
+    const float elsewhere = held < 0.5f ? 1.0f : 0.0f;
+    param.setValue(elsewhere);
+    const float again = param.getValueForText(text);
+    param.setValue(held);
+    if (again == elsewhere)
+        return std::nullopt;
+    return read;
+}
+
+juce::String acceptedBy(juce::RangedAudioParameter& param, const juce::String& rangeText)
+{
+    const auto names = param.getAllValueStrings();
+    if (!names.isEmpty())
+        return "one of " + names.joinIntoString(", ") + ", or a value from " + rangeText;
+    return "a number as it shows it, \"" + param.getText(0.0f, 1024) + "\" to \"" + param.getText(1.0f, 1024)
+           + "\", or a value from " + rangeText;
+}
 } // namespace
 
 juce::Result setParameterById(juce::AudioProcessor& proc, const juce::String& id, const juce::String& valueText)
@@ -35,12 +62,18 @@ juce::Result setParameterById(juce::AudioProcessor& proc, const juce::String& id
 
         const auto& range = ranged->getNormalisableRange();
         const auto rangeText = juce::String(range.start) + " to " + juce::String(range.end);
-        const auto value = parseNumber(valueText);
-        if (!value)
-            return juce::Result::fail(id + "=" + valueText + ": not a number (range " + rangeText + ")");
-        if (*value < range.start || *value > range.end)
-            return juce::Result::fail(id + "=" + valueText + ": outside the range " + rangeText);
-        ranged->setValueNotifyingHost(ranged->convertTo0to1(static_cast<float>(*value)));
+        if (const auto value = parseNumber(valueText))
+        {
+            if (*value < range.start || *value > range.end)
+                return juce::Result::fail(id + "=" + valueText + ": outside the range " + rangeText);
+            ranged->setValueNotifyingHost(ranged->convertTo0to1(static_cast<float>(*value)));
+            return juce::Result::ok();
+        }
+        const auto normalised = valueForText(*ranged, valueText);
+        if (!normalised)
+            return juce::Result::fail(id + "=" + valueText + ": names no value; " + id + " takes "
+                                      + acceptedBy(*ranged, rangeText));
+        ranged->setValueNotifyingHost(*normalised);
         return juce::Result::ok();
     }
     return juce::Result::fail("unknown parameter '" + id + "'; the parameters are " + known.joinIntoString(", "));

@@ -8,6 +8,7 @@ Result processing(Context& ctx);
 Result automation(Context& ctx);
 Result stateRestoration(Context& ctx);
 Result parameterFuzzing(Context& ctx);
+Result valueTexts(Context& ctx);
 Result programs(Context& ctx);
 Result busLayouts(Context& ctx);
 Result parametersAcrossThreads(Context& ctx);

@@ -9,6 +9,7 @@ const std::vector<Check>& registry()
         { "automation", false, automation },
         { "state", false, stateRestoration },
         { "parameter-fuzz", false, parameterFuzzing },
+        { "value-texts", false, valueTexts },
         { "programs", false, programs },
         { "bus-layouts", false, busLayouts },
         { "thread-parameters", false, parametersAcrossThreads },

@@ -1,5 +1,5 @@
-#include "TextReading.h"
 #include "PluginProcessor.h"
+#include "TextToValue.h"
 #include "ParameterIds.h"
 #include "ValueTexts.h"
 
@@ -7,17 +7,55 @@ using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
 
 namespace
 {
-// The framework's reading of a typed value; a NaN knob would silence the output.
-float knobFromText(const juce::String& text)
+// A text that names no value leaves the parameter where it is, so each reader
+// needs its parameter, which exists only once the reader has been given to it.
+template <typename Parameter>
+using Slot = std::shared_ptr<Parameter*>;
+
+float currentValue(const Slot<juce::AudioParameterFloat>& slot)
 {
-    return orvel::numberOrZero(text.getFloatValue());
+    return (*slot)->get();
 }
 
-juce::AudioParameterFloatAttributes knobAttributes(std::function<juce::String(float, int)> toText)
+template <typename Parameter, typename... Args>
+std::unique_ptr<Parameter> filled(const Slot<Parameter>& slot, Args&&... args)
+{
+    auto param = std::make_unique<Parameter>(std::forward<Args>(args)...);
+    *slot = param.get();
+    return param;
+}
+
+juce::AudioParameterFloatAttributes knobAttributes(orvel::KnobText toText, const juce::NormalisableRange<float>& range,
+                                                   const Slot<juce::AudioParameterFloat>& slot)
 {
     return juce::AudioParameterFloatAttributes()
-        .withStringFromValueFunction(std::move(toText))
-        .withValueFromStringFunction(knobFromText);
+        .withStringFromValueFunction(toText)
+        .withValueFromStringFunction([toText, range, slot](const juce::String& text)
+                                     { return orvel::knobForText(text, toText, range).value_or(currentValue(slot)); });
+}
+
+std::unique_ptr<juce::AudioParameterChoice> makeChoice(const char* id, const char* name, juce::StringArray names,
+                                                       int defaultIndex)
+{
+    auto slot = std::make_shared<juce::AudioParameterChoice*>();
+    const auto attributes = juce::AudioParameterChoiceAttributes().withValueFromStringFunction(
+        [names, slot](const juce::String& text)
+        {
+            return orvel::choiceForText(text, names).value_or((*slot)->getIndex());
+        });
+    return filled(slot, juce::ParameterID { id, 1 }, name, names, defaultIndex, attributes);
+}
+
+std::unique_ptr<juce::AudioParameterBool> makeSwitch(const char* id, const char* name)
+{
+    auto slot = std::make_shared<juce::AudioParameterBool*>();
+    const auto attributes = juce::AudioParameterBoolAttributes().withValueFromStringFunction(
+        [slot](const juce::String& text)
+        {
+            const juce::AudioProcessorParameter& param = **slot;
+            return orvel::switchForText(text, param.getText(0.0f, 0), param.getText(1.0f, 0)).value_or((*slot)->get());
+        });
+    return filled(slot, juce::ParameterID { id, 1 }, name, false, attributes);
 }
 } // namespace
 
@@ -29,8 +67,9 @@ Layout OrvlAudioProcessor::createLayout()
     const auto makeFloatParam = [&](const char* id, const char* name, float defaultValue,
                                     juce::String (*toText)(float, int))
     {
-        return std::make_unique<juce::AudioParameterFloat>(juce::ParameterID { id, versionHint }, name, knobRange,
-                                                           defaultValue, knobAttributes(toText));
+        auto slot = std::make_shared<juce::AudioParameterFloat*>();
+        return filled(slot, juce::ParameterID { id, versionHint }, name, knobRange, defaultValue,
+                      knobAttributes(toText, knobRange, slot));
     };
 
     std::vector<std::unique_ptr<juce::RangedAudioParameter>> params;
@@ -39,22 +78,12 @@ Layout OrvlAudioProcessor::createLayout()
     params.push_back(makeFloatParam(orvel::ids::threshold, "Threshold", 0.0f, orvel::fmtThreshold));
     params.push_back(makeFloatParam(orvel::ids::attack, "Attack", 0.5f, orvel::fmtDial));
     params.push_back(makeFloatParam(orvel::ids::release, "Release", 0.5f, orvel::fmtDial));
-    params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { orvel::ids::armode, versionHint }, "Attack/Release Select",
-        juce::StringArray { "Fix", "Fix/Man", "Man" }, 2));
-    params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { orvel::ids::meter, versionHint }, "Meter", juce::StringArray { "In", "Comp", "Out" }, 1));
-    params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { orvel::ids::sidechain, versionHint }, "Sidechain", juce::StringArray { "Int", "Ext" }, 0));
-    params.push_back(std::make_unique<juce::AudioParameterChoice>(
-        juce::ParameterID { orvel::ids::lowcut, versionHint }, "Sidechain Low Cut",
-        juce::StringArray { "Off", "80 Hz", "220 Hz" }, 0));
-    const std::function<juce::String(float, int)> fmtParallel = orvel::fmtParallel;
-    params.push_back(std::make_unique<juce::AudioParameterFloat>(
-        juce::ParameterID { orvel::ids::parallel, versionHint }, "Parallel Compression", knobRange, 1.0f,
-        knobAttributes(fmtParallel)));
-    params.push_back(std::make_unique<juce::AudioParameterBool>(
-        juce::ParameterID { orvel::ids::bypass, versionHint }, "Bypass", false));
+    params.push_back(makeChoice(orvel::ids::armode, "Attack/Release Select", { "Fix", "Fix/Man", "Man" }, 2));
+    params.push_back(makeChoice(orvel::ids::meter, "Meter", { "In", "Comp", "Out" }, 1));
+    params.push_back(makeChoice(orvel::ids::sidechain, "Sidechain", { "Int", "Ext" }, 0));
+    params.push_back(makeChoice(orvel::ids::lowcut, "Sidechain Low Cut", { "Off", "80 Hz", "220 Hz" }, 0));
+    params.push_back(makeFloatParam(orvel::ids::parallel, "Parallel Compression", 1.0f, orvel::fmtParallel));
+    params.push_back(makeSwitch(orvel::ids::bypass, "Bypass"));
 
     return { params.begin(), params.end() };
 }

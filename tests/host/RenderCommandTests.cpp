@@ -124,6 +124,38 @@ TEST_F(RenderCommand, LoadsAPresetBeforeTheSettings)
     expectIdentical(read(viaPreset), read(viaSettings));
 }
 
+// A setting that is no plain number is read as the parameter's own text:
+// the same as the plain value the parameter reads from that text.
+TEST_F(RenderCommand, ReadsSettingsAsTheTextsTheParametersShow)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        { "ratio", "4:1" }, { "armode", "Fix" }, { "lowcut", "80 Hz" }, { "gain", "+10 dB" }, { "parallel", "62 % wet" },
+    };
+    OrvlAudioProcessor reader;
+    juce::StringArray asTexts { "render", "", "", "--float" };
+    juce::StringArray asValues = asTexts;
+    for (const auto& [id, text] : texts)
+    {
+        auto* param = reader.apvts.getParameter(id);
+        const float plain = param->convertFrom0to1(param->getValueForText(text));
+        asTexts.addArray({ "--set", juce::String(id) + "=" + text });
+        asValues.addArray({ "--set", juce::String(id) + "=" + juce::String(plain, 6) });
+    }
+    EXPECT_EQ(asValues[7], "armode=0.000000");
+    EXPECT_EQ(asValues[9], "lowcut=1.000000");
+
+    const auto in = write("in.wav", host::makeDrumLoop(48000.0, 0.5));
+    const auto textsOut = dir.getChildFile("texts.wav");
+    const auto valuesOut = dir.getChildFile("values.wav");
+    asTexts.set(1, in.getFullPathName());
+    asTexts.set(2, textsOut.getFullPathName());
+    asValues.set(1, in.getFullPathName());
+    asValues.set(2, valuesOut.getFullPathName());
+    ASSERT_EQ(orvel(asTexts).exitCode, 0) << orvel(asTexts).output;
+    ASSERT_EQ(orvel(asValues).exitCode, 0);
+    expectIdentical(read(textsOut), read(valuesOut));
+}
+
 TEST_F(RenderCommand, PadsAShorterSidechainWithSilence)
 {
     const auto loop = host::makeDrumLoop(48000.0, 1.0);
@@ -166,7 +198,11 @@ TEST_F(RenderCommand, ReportsBadInputClearlyAndLeavesNoOutput)
         { { "render", threeChannels.getFullPathName(), out.getFullPathName() }, 1, "3 channels" },
         { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "loudness=1" }, 1, "unknown parameter 'loudness'" },
         { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "armode=3" }, 1, "armode=3: outside the range 0 to 2" },
-        { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "gain=loud" }, 1, "not a number" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "gain=loud" }, 1,
+          "gain=loud: names no value; gain takes a number as it shows it, \"-64.0 dB\" to \"+31.0 dB\", or a value "
+          "from 0 to 1" },
+        { { "render", good.getFullPathName(), out.getFullPathName(), "--set", "armode=Auto" }, 1,
+          "armode=Auto: names no value; armode takes one of Fix, Fix/Man, Man, or a value from 0 to 2" },
         { { "render", good.getFullPathName(), out.getFullPathName(), "--sidechain", otherRate.getFullPathName() }, 1, "44100 Hz" },
         { { "render", good.getFullPathName(), out.getFullPathName(), "--wobble" }, 2, "unexpected --wobble" },
         { { "render", good.getFullPathName() }, 2, "one input and one output" },

@@ -77,21 +77,6 @@ TEST(ParameterLayout, GainAtItsSnappedDefaultShowsMinusZero)
     EXPECT_EQ(proc.apvts.getRawParameterValue("gain")->load(), 0.32999998f);
 }
 
-TEST(ParameterLayout, TypedKnobValuesReadAsTheFrameworkReadsThem)
-{
-    OrvlAudioProcessor proc;
-    const std::pair<const char*, float> cases[] = {
-        { "0.25", 0.25f }, { "0.5 dB", 0.5f }, { "abc", 0.0f }, { "nan", 0.0f }, { "-nan", 0.0f },
-        { "7", 1.0f },     { "-3", 0.0f },     { "inf", 1.0f },
-    };
-    for (const char* id : { "gain", "ratio", "threshold", "attack", "release", "parallel" })
-    {
-        auto* p = proc.apvts.getParameter(id);
-        for (const auto& [text, normalised] : cases)
-            EXPECT_EQ(p->getValueForText(text), normalised) << id << " \"" << text << "\"";
-    }
-}
-
 TEST(ParameterLayout, ChoicesAndSwitchShowTheirNames)
 {
     OrvlAudioProcessor proc;

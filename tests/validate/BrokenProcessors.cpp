@@ -164,6 +164,15 @@ struct NoEditor : OrvlAudioProcessor
     juce::AudioProcessorEditor* createEditor() override { return nullptr; }
 };
 
+// Shows ratios but reads a typed text as the knob position, the framework's default.
+std::unique_ptr<juce::AudioProcessorParameter> makeTextAsPositionParameter()
+{
+    const auto ratioText = [](float value, int) { return juce::String(value * 8.0f + 2.0f, 1) + ":1"; };
+    return std::make_unique<juce::AudioParameterFloat>(
+        juce::ParameterID { "ratio", 1 }, "Ratio", juce::NormalisableRange<float> { 0.0f, 1.0f, 0.01f }, 0.5f,
+        juce::AudioParameterFloatAttributes().withStringFromValueFunction(ratioText));
+}
+
 // Reads every text as a value outside the normalised range.
 class BadTextParameter : public juce::AudioProcessorParameterWithID
 {
@@ -205,6 +214,8 @@ const std::vector<Broken>& brokenProcessors()
         { "IgnoresState", make<IgnoresState>, "thread-state", "right after restore 1," },
         { "MovesGainItself", make<MovesGainItself>, "thread-parameters", "after the run gain is" },
         { "NoEditor", make<NoEditor>, "views", "made no editor" },
+        { "TextReadAsPosition", [] { return makeBareProcessor(makeTextAsPositionParameter()); }, "value-texts",
+          "ratio: its text \"2.0:1\" reads back as \"10.0:1\"" },
         { "BadTextParameter", [] { return makeBareProcessor(std::make_unique<BadTextParameter>()); },
           "parameter-fuzz", "badtext: its own text" },
     };
