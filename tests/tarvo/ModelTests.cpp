@@ -74,9 +74,14 @@ TEST(Model, ResetClearsTheRunningStateButNoCoefficient)
     Model m = tarvo::test::preparedModel(p);
     tarvo::test::Stereo block = tarvo::test::varied(5000, 3);
     tarvo::test::process(m, block);
+    // New targets without a snap: the glides are not there yet, reset puts them there.
     p.active = false;
+    p.parallel = 0.9f;
+    p.gain = 0.7f;
     m.setParams(p, false);
     ASSERT_GT(m.reduction, 0.0f);
+    ASSERT_NE(m.mix, 0.9f);
+    ASSERT_NE(m.makeup, m.makeupTarget);
 
     Model expected = m;
     m.reset();
@@ -92,7 +97,7 @@ TEST(Model, ResetClearsTheRunningStateButNoCoefficient)
     EXPECT_EQ(m.fir.pos, 0);
     EXPECT_EQ(m.lookahead.index, 0);
     EXPECT_EQ(m.onRamp, 0.0f);
-    EXPECT_EQ(m.mix, 0.4f);
+    EXPECT_EQ(m.mix, 0.9f);
     EXPECT_EQ(m.makeup, m.makeupTarget);
 
     // Everything but the states is as it was.
@@ -104,7 +109,7 @@ TEST(Model, ResetClearsTheRunningStateButNoCoefficient)
     expected.lookahead.clear();
     expected.dryDelay.clear();
     expected.onRamp = 0.0f;
-    expected.mix = 0.4f;
+    expected.mix = 0.9f;
     expected.makeup = expected.makeupTarget;
     EXPECT_EQ(tarvo::test::allBits(m), tarvo::test::allBits(expected));
 }
