@@ -17,6 +17,21 @@ juce::String shownAfterTyping(juce::RangedAudioParameter& p, const juce::String&
     return p.getText(p.getValueForText(text), 0);
 }
 
+struct Typed
+{
+    const char* id;
+    const char* typed;
+    const char* shown;
+};
+
+template <std::size_t N>
+void expectShown(const Typed (&cases)[N])
+{
+    OrvlAudioProcessor proc;
+    for (const Typed& c : cases)
+        EXPECT_EQ(shownAfterTyping(param(proc, c.id), c.typed), c.shown) << c.id << " \"" << c.typed << "\"";
+}
+
 // Every step of every knob: the text of a step, typed back, lands on a step
 // with that same text.
 TEST(TextToValue, EveryKnobTextReadsBackAsItself)
@@ -41,13 +56,7 @@ TEST(TextToValue, EveryKnobTextReadsBackAsItself)
 
 TEST(TextToValue, KnobsReadTheNumberInTheUnitTheyShow)
 {
-    struct Case
-    {
-        const char* id;
-        const char* typed;
-        const char* shown;
-    };
-    const Case cases[] = {
+    const Typed cases[] = {
         { "gain", "+3 dB", "+3.0 dB" },       { "gain", "3 dB", "+3.0 dB" },      { "gain", "3.0", "+3.0 dB" },
         { "gain", "  +3", "+3.0 dB" },        { "gain", "3.04", "+3.0 dB" },      { "gain", "-0.0 dB", "-0.0 dB" },
         { "gain", "0", "+0.0 dB" },           { "gain", "+99", "+31.0 dB" },      { "gain", "-200 dB", "-64.0 dB" },
@@ -59,9 +68,8 @@ TEST(TextToValue, KnobsReadTheNumberInTheUnitTheyShow)
         { "parallel", "12 % wet", "12 % wet" }, { "parallel", "12 %", "12 % wet" }, { "parallel", "12", "12 % wet" },
         { "parallel", "150", "100 % wet" },   { "parallel", ".4", "0 % wet" },
     };
+    expectShown(cases);
     OrvlAudioProcessor proc;
-    for (const Case& c : cases)
-        EXPECT_EQ(shownAfterTyping(param(proc, c.id), c.typed), c.shown) << c.id << " \"" << c.typed << "\"";
 
     // Positions from the panel markings: +3 dB lies three tenths of the way
     // from 0 dB at 0.33 to +10 dB at 0.53; 6:1 is the middle of 2:1..10:1,
@@ -94,22 +102,14 @@ TEST(TextToValue, ATextThatNamesNoValueLeavesTheParameterWhereItIs)
 
 TEST(TextToValue, ChoicesAndTheSwitchReadTheirNamesThenIndices)
 {
-    struct Case
-    {
-        const char* id;
-        const char* typed;
-        const char* shown;
-    };
-    const Case cases[] = {
+    const Typed cases[] = {
         { "armode", "man", "Man" },       { "armode", " FIX/MAN ", "Fix/Man" }, { "armode", "0", "Fix" },
         { "armode", "1", "Fix/Man" },     { "meter", "out", "Out" },            { "sidechain", "Ext", "Ext" },
         { "lowcut", "80 hz", "80 Hz" },   { "lowcut", "80", "80 Hz" },          { "lowcut", "220", "220 Hz" },
         { "lowcut", "2", "220 Hz" },      { "lowcut", "off", "Off" },           { "bypass", "on", "On" },
         { "bypass", " OFF ", "Off" },     { "bypass", "1", "On" },              { "bypass", "0", "Off" },
     };
-    OrvlAudioProcessor proc;
-    for (const Case& c : cases)
-        EXPECT_EQ(shownAfterTyping(param(proc, c.id), c.typed), c.shown) << c.id << " \"" << c.typed << "\"";
+    expectShown(cases);
 }
 
 TEST(TextToValue, LeadingNumbers)
