@@ -17,6 +17,30 @@ cmake --build "$build" --parallel "$jobs"
 xvfb=(xvfb-run -a -s "-screen 0 2560x1600x24")
 "${xvfb[@]}" ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --label-exclude fuzz "$@"
 
+# One live run as a user starts it: the editor in a window while the drum loop
+# plays. The screenshot must be the editor at its default size, and differ from
+# the same face painted without music: the needle, which follows the input on the
+# In scale, moved.
+live="$build/live-run"
+orvel="$build/host/orvel"
+mkdir -p "$live"
+"$orvel" signal "$live/drums.wav" --seconds 4 >/dev/null
+"${xvfb[@]}" "$orvel" open --input "$live/drums.wav" --set meter=0 --seconds 3 --screenshot "$live/playing.png"
+"$orvel" snapshot "$live/silent.png" --set meter=0
+png_size() {
+    local header
+    header=$(od -An -tx1 -j16 -N8 "$1" | tr -d ' \n')
+    echo "$((16#${header:0:8})) x $((16#${header:8:8}))"
+}
+if [[ $(png_size "$live/playing.png") != "1086 x 348" ]]; then
+    echo "orvel open: the screenshot is $(png_size "$live/playing.png"), not the editor's 1086 x 348" >&2
+    exit 1
+fi
+if cmp -s "$live/playing.png" "$live/silent.png"; then
+    echo "orvel open: the needle did not move while the drum loop played" >&2
+    exit 1
+fi
+
 [[ "${ORVEL_QUICK:-0}" == 1 ]] && exit 0
 
 tsan="$root/build-tsan"

@@ -22,6 +22,7 @@ int describe(const juce::StringArray& args);
 int render(const juce::StringArray& args);
 int signal(const juce::StringArray& args);
 int snapshot(const juce::StringArray& args);
+int open(const juce::StringArray& args);
 int validate(const juce::StringArray& args);
 
 juce::String usageText();

@@ -25,6 +25,11 @@ juce::String usageText()
            "      gestures use the editor's 1975 x 633 design space; all but tick are mouse\n"
            "      input and need an X display: "
            + host::Gesture::forms().replace("\n", " ") + "\n"
+           "  open [--input FILE] [--loop] [--set id=value]... [--preset NAME] [--state FILE]\n"
+           "       [--save-state FILE] [--seconds T] [--screenshot OUT.png] [--output FILE]\n"
+           "      show the editor in a window while the input (or silence) plays through the\n"
+           "      instance in real time; closing the window, Ctrl-C or --seconds ends the run;\n"
+           "      needs an X display (xvfb-run -a on a machine without one)\n"
            "  validate [--strictness N] [--seed S] [--skip-gui]\n"
            "      check the plug-in against what a host expects of it (strictness 1 to 10, default 5)\n";
 }
@@ -53,6 +58,8 @@ int main(int argc, char* argv[])
             return cli::render(args);
         if (command == "snapshot")
             return cli::snapshot(args);
+        if (command == "open")
+            return cli::open(args);
         if (command == "signal")
             return cli::signal(args);
         if (command == "validate")

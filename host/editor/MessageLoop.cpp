@@ -21,9 +21,14 @@ void dispatchPendingMessages()
 
 void runMessageLoopFor(int milliseconds)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(milliseconds);
-    while (juce::Time::getMillisecondCounter() < end)
+    runMessageLoopUntil([end] { return juce::Time::getMillisecondCounter() >= end; });
+}
+
+void runMessageLoopUntil(const std::function<bool()>& finished)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    while (!finished())
     {
         dispatchPendingMessages();
         juce::Thread::sleep(1);
