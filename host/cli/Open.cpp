@@ -43,9 +43,10 @@ OpenJob parse(const juce::StringArray& args)
 {
     Arguments a(args, "open");
     OpenJob job;
-    while (!a.done())
+    juce::StringArray positional;
+    juce::String arg;
+    while (a.nextOption(arg, positional))
     {
-        const auto arg = a.take();
         if (job.settings.take(arg, a))
             continue;
         if (arg == "--input")
@@ -63,6 +64,8 @@ OpenJob parse(const juce::StringArray& args)
         else
             a.unknown(arg);
     }
+    if (!positional.isEmpty())
+        throw UsageError { "open: the input is named with --input, not " + positional[0] };
     // The output is kept in memory the audio thread need not grow: its length must be known.
     if (job.output != juce::File() && !job.seconds && (job.loop || job.input == juce::File()))
         throw UsageError { "open: --output needs --seconds when the input loops or there is none" };

@@ -80,6 +80,13 @@ juce::Component* openMenu()
 
 juce::Result pickMenuItem(const OrvlAudioProcessorEditor& editor, int id)
 {
+    const auto pressed = pressMenuItem(editor, id);
+    dispatchPendingMessages();
+    return pressed;
+}
+
+juce::Result pressMenuItem(const OrvlAudioProcessorEditor& editor, int id)
+{
     auto* menu = openMenu();
     if (menu == nullptr)
         return juce::Result::fail("no menu is open");
@@ -97,7 +104,6 @@ juce::Result pickMenuItem(const OrvlAudioProcessorEditor& editor, int id)
     auto* handler = item->getAccessibilityHandler();
     if (handler == nullptr || ! handler->getActions().invoke(juce::AccessibilityActionType::press))
         return juce::Result::fail("item " + juce::String(id) + " of the menu is disabled");
-    dispatchPendingMessages();
     return juce::Result::ok();
 }
 

@@ -26,6 +26,10 @@ juce::Component* openMenu();
 // picks one, the menu watches the real pointer's buttons.
 juce::Result pickMenuItem(const OrvlAudioProcessorEditor& editor, int id);
 
+// The same press, with the menu's result left posted: it arrives at the next turn
+// of the message loop.
+juce::Result pressMenuItem(const OrvlAudioProcessorEditor& editor, int id);
+
 // Closes every open menu without a choice.
 juce::Result dismissMenus();
 } // namespace host

@@ -1,5 +1,6 @@
 #include "AudioThread.h"
 
+#include "OnAudioThread.h"
 #include "Signals.h"
 
 namespace host::validation
@@ -35,7 +36,8 @@ void AudioThread::run()
     while (running)
     {
         fillNoise(block, random);
-        instance.process(block);
+        if (allocationsIn(instance, block) > 0)
+            ++allocating;
         ++count;
         if (problem.isEmpty())
             if (const auto bad = badSample(block, instance.mainChannels()); bad.isNotEmpty())

@@ -10,7 +10,8 @@
 namespace host::validation
 {
 // A host's audio thread: plays blocks of noise through an instance until
-// stopped, and keeps the first bad output sample it sees.
+// stopped, keeps the first bad output sample it sees and counts the blocks
+// during which it allocated.
 class AudioThread
 {
 public:
@@ -24,6 +25,7 @@ public:
     // Ends after the block under way; returns the first bad sample, or empty.
     juce::String stop();
     juce::int64 blocks() const noexcept { return count.load(); }
+    juce::int64 allocatingBlocks() const noexcept { return allocating.load(); }
 
 private:
     void run();
@@ -34,6 +36,7 @@ private:
     juce::String problem; // written by the thread only, read after it ended
     std::atomic<bool> running { true };
     std::atomic<juce::int64> count { 0 };
+    std::atomic<juce::int64> allocating { 0 };
     std::thread thread; // last, so it starts once everything it uses exists
 };
 

@@ -18,4 +18,7 @@ Result longerBlock(Context& ctx);
 Result bypass(Context& ctx);
 Result latency(Context& ctx);
 Result views(Context& ctx);
+Result editorParameters(Context& ctx);
+Result editorScales(Context& ctx);
+Result editorPendingWork(Context& ctx);
 } // namespace host::validation

@@ -19,6 +19,9 @@ const std::vector<Check>& registry()
         { "bypass", false, bypass },
         { "latency", false, latency },
         { "views", true, views },
+        { "editor-parameters", true, editorParameters },
+        { "editor-scales", true, editorScales },
+        { "editor-pending", true, editorPendingWork },
     };
     return checks;
 }

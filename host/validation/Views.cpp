@@ -1,13 +1,19 @@
 #include "AudioThread.h"
 #include "Checks.h"
+#include "EditorWindows.h"
+#include "host/editor/MessageLoop.h"
 
 namespace host::validation
 {
 namespace
 {
+// A few of the editor's 33 ms ticks.
+constexpr int kTickingMilliseconds = 140;
+
 // Opens and closes the view as the host does; the editor must exist, be the
-// processor's active editor, have a size, and be gone after closing.
-bool cycleViews(Instance& instance, int times, const juce::String& when, Result& result)
+// processor's active editor, have a size, and be gone after closing. With ticking,
+// each open view is shown and the message loop runs while it is open.
+bool cycleViews(Instance& instance, int times, const juce::String& when, bool ticking, Result& result)
 {
     auto& proc = instance.processor();
     for (int i = 0; i < times; ++i)
@@ -23,6 +29,11 @@ bool cycleViews(Instance& instance, int times, const juce::String& when, Result&
         if (view->getWidth() <= 0 || view->getHeight() <= 0)
             return result.fail(when + "the editor has no size (" + juce::String(view->getWidth()) + " x "
                                + juce::String(view->getHeight()) + ")");
+        if (ticking)
+        {
+            const auto window = windowFor(instance);
+            runMessageLoopFor(kTickingMilliseconds);
+        }
         instance.closeView();
         if (instance.view() != nullptr || proc.getActiveEditor() != nullptr)
             return result.fail(when + "the processor still has an editor after the view was closed");
@@ -39,19 +50,23 @@ Result views(Context& ctx)
     const int times = ctx.times(5);
 
     bool ok = instance.processor().hasEditor() || result.fail("hasEditor() is false");
-    ok = ok && cycleViews(instance, times, {}, result);
+    ok = ok && cycleViews(instance, times, {}, false, result);
     if (ok)
     {
         AudioThread audio(instance, 256, ctx.random.nextInt64());
-        ok = cycleViews(instance, times, "while blocks play, ", result);
+        ok = cycleViews(instance, times, "while blocks play, ", true, result);
         const auto problem = audio.stop();
         result.blocks = audio.blocks();
         if (ok && problem.isNotEmpty())
             result.fail("the audio thread played " + problem);
+        else if (ok && audio.allocatingBlocks() > 0)
+            result.fail("the audio thread allocated in " + juce::String(audio.allocatingBlocks()) + " of "
+                        + juce::String(audio.blocks()) + " blocks while editors were open and ticking");
     }
 
     result.what = "views: " + juce::String(times) + " openings and closings, and " + juce::String(times)
-                  + " more while blocks play";
+                  + " more while blocks play, each editor ticking " + whereShown()
+                  + " with no allocation on the audio thread";
     return result;
 }
 } // namespace host::validation

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "editor/PluginEditor.h"
 #include "plugin/MeterLevel.h"
 #include "plugin/PluginProcessor.h"
 
@@ -173,6 +174,55 @@ std::unique_ptr<juce::AudioProcessorParameter> makeTextAsPositionParameter()
         juce::AudioParameterFloatAttributes().withStringFromValueFunction(ratioText));
 }
 
+// Opens its editor at one size, whatever scale was stored.
+struct IgnoresStoredScale : OrvlAudioProcessor
+{
+    juce::AudioProcessorEditor* createEditor() override
+    {
+        auto* editor = new OrvlAudioProcessorEditor(*this);
+        editor->setSize(800, 256);
+        return editor;
+    }
+};
+
+// Its editor's gain knob shows the gain the editor opened with and no later change.
+struct FreezesGainKnob : OrvlAudioProcessor
+{
+    juce::AudioProcessorEditor* createEditor() override
+    {
+        auto* editor = new OrvlAudioProcessorEditor(*this);
+        frozenGain.setValueNotifyingHost(apvts.getParameter("gain")->getValue());
+        editor->gainKnob = std::make_unique<PanelKnob>(frozenGain, 56.0f, std::vector<PanelKnob::ScaleLabel> {});
+        return editor;
+    }
+
+    juce::AudioParameterFloat frozenGain { juce::ParameterID { "frozengain", 1 }, "Frozen gain", 0.0f, 1.0f, 0.5f };
+};
+
+// Keeps a copy of each block in memory it allocates then, but only while its editor is open.
+struct AllocatesWhileTheEditorIsOpen : OrvlAudioProcessor
+{
+    struct Editor : OrvlAudioProcessorEditor
+    {
+        Editor(AllocatesWhileTheEditorIsOpen& p) : OrvlAudioProcessorEditor(p), open(p.editorOpen) { open = true; }
+        ~Editor() override { open = false; }
+        std::atomic<bool>& open;
+    };
+
+    juce::AudioProcessorEditor* createEditor() override { return new Editor(*this); }
+
+    using OrvlAudioProcessor::processBlock;
+    void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
+    {
+        if (editorOpen)
+            copy = std::make_unique<float[]>(static_cast<size_t>(buffer.getNumSamples()));
+        OrvlAudioProcessor::processBlock(buffer, midi);
+    }
+
+    std::atomic<bool> editorOpen { false };
+    std::unique_ptr<float[]> copy;
+};
+
 // Reads every text as a value outside the normalised range.
 class BadTextParameter : public juce::AudioProcessorParameterWithID
 {
@@ -216,6 +266,11 @@ const std::vector<Broken>& brokenProcessors()
         { "NoEditor", make<NoEditor>, "views", "made no editor" },
         { "TextReadAsPosition", [] { return makeBareProcessor(makeTextAsPositionParameter()); }, "value-texts",
           "ratio: its text \"2.0:1\" reads back as \"10.0:1\"" },
+        { "AllocatesWhileTheEditorIsOpen", make<AllocatesWhileTheEditorIsOpen>, "views",
+          "allocated in" },
+        { "IgnoresStoredScale", make<IgnoresStoredScale>, "editor-scales", "the editor is 800 x 256, not 1086 x 348" },
+        { "FreezesGainKnob", make<FreezesGainKnob>, "editor-parameters", "gainKnob stands at" },
+        { "NoEditor", make<NoEditor>, "editor-parameters", "made no faceplate editor" },
         { "BadTextParameter", [] { return makeBareProcessor(std::make_unique<BadTextParameter>()); },
           "parameter-fuzz", "badtext: its own text" },
     };

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "host/validation/Validation.h"
 #include "support/RunOrvel.h"
 
 namespace
@@ -44,7 +45,11 @@ TEST(ValidateCommand, PrintsALinePerCheckThenTheCountsAndExitsByThem)
         skips += line.startsWith("SKIP  ") ? 1 : 0;
         EXPECT_TRUE(line.startsWith("PASS  ") || line.startsWith("FAIL  ") || line.startsWith("SKIP  ")) << line;
     }
-    EXPECT_EQ(skips, 1) << "the view check is skipped with --skip-gui";
+    int editorChecks = 0;
+    for (const auto& check : host::validation::registry())
+        editorChecks += check.needsGui ? 1 : 0;
+    EXPECT_GT(editorChecks, 0);
+    EXPECT_EQ(skips, editorChecks) << "the checks of the editor are skipped with --skip-gui";
 
     const auto& last = run.lines[run.lines.size() - 1];
     const auto counts = countsOf(last);
