@@ -115,7 +115,7 @@ int open(const juce::StringArray& args)
     if (!instance.layoutAccepted())
         return fail("the plug-in refused this channel layout");
     instance.prepare(input.sampleRate, hostBlockSize);
-    if (const auto applied = job.settings.applyTo(instance.processor()); applied.failed())
+    if (const auto applied = job.settings.applyTo(instance); applied.failed())
         return fail(applied.getErrorMessage());
     if (!instance.processor().hasEditor())
         return fail("the plug-in has no editor");
