@@ -67,6 +67,10 @@ protected:
     // Peak resident memory of one render, in kilobytes.
     long peakMemoryOfRender(const juce::File& in)
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer holds freed blocks back for a while, which would show as growth.
+        setenv("ASAN_OPTIONS", "detect_leaks=1:quarantine_size_mb=1", 1);
+#endif
         const auto pid = start({ "render", in.getFullPathName(), dir.getChildFile("peak.wav").getFullPathName() });
         int status = 0;
         rusage usage {};
