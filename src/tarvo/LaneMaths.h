@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "ForceInline.h"
+
 // The model's own single-precision log10, exp, log1p and power of ten, for
 // any lane type (plain, SSE2, AVX2): no branches, only the lanes' arithmetic,
 // so every path computes the same bits. Each stays within 2 ulp of the
@@ -11,14 +13,6 @@
 //
 // Templates only: the AVX2 translation unit instantiates them for its own
 // lane type, and no inline function built for AVX2 can leak to other paths.
-// Inlined into each kernel's loop, whatever the optimiser's size limits: a
-// call would pass the vectors through memory.
-#if defined(_MSC_VER)
-#define TARVO_LANES_INLINE __forceinline
-#else
-#define TARVO_LANES_INLINE inline __attribute__((always_inline))
-#endif
-
 namespace tarvo::detail::maths
 {
 // Adding 1.5 * 2^23 rounds a float of magnitude below 2^22 to an integer,
@@ -30,7 +24,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // log(1 + f) - f for f in sqrt(1/2) - 1 .. sqrt(2) - 1.
 template <class F>
-TARVO_LANES_INLINE F logTail(F f) noexcept
+TARVO_FORCE_INLINE F logTail(F f) noexcept
 {
     const F z = f * f;
     F p = 7.0376836292e-2f;
@@ -54,7 +48,7 @@ struct LogParts
 };
 
 template <class F>
-TARVO_LANES_INLINE LogParts<F> logPartsOf(F x) noexcept
+TARVO_FORCE_INLINE LogParts<F> logPartsOf(F x) noexcept
 {
     constexpr std::int32_t one = 0x3f800000;
     constexpr std::int32_t rootHalf = 0x3f3504f3;
@@ -66,7 +60,7 @@ TARVO_LANES_INLINE LogParts<F> logPartsOf(F x) noexcept
 
 // e^r for |r| up to ln(2) / 2.
 template <class F>
-TARVO_LANES_INLINE F expNear0(F r) noexcept
+TARVO_FORCE_INLINE F expNear0(F r) noexcept
 {
     F p = 1.9875691500e-4f;
     p = p * r + 1.3981999507e-3f;
@@ -80,7 +74,7 @@ TARVO_LANES_INLINE F expNear0(F r) noexcept
 // v * 2^n for |n| up to 250, in two exact steps so that neither factor
 // leaves the normal range.
 template <class F, class I>
-TARVO_LANES_INLINE F timesPowerOfTwo(F v, I n) noexcept
+TARVO_FORCE_INLINE F timesPowerOfTwo(F v, I n) noexcept
 {
     const I half = shiftRight(n, 1);
     const F a = floatOfBits(shiftLeft(half + 127, 23));
@@ -93,7 +87,7 @@ constexpr float kLn2High = 0.693359375f;
 constexpr float kLn2Low = -2.12194440e-4f;
 
 template <class F>
-TARVO_LANES_INLINE F exp(F x) noexcept
+TARVO_FORCE_INLINE F exp(F x) noexcept
 {
     // Beyond these the result is 0 or infinite anyway; the clamp keeps the
     // integer below in range.
@@ -106,7 +100,7 @@ TARVO_LANES_INLINE F exp(F x) noexcept
 
 // 10^x.
 template <class F>
-TARVO_LANES_INLINE F exp10(F x) noexcept
+TARVO_FORCE_INLINE F exp10(F x) noexcept
 {
     constexpr float log10Of2High = 0.301025390625f;  // 19728 / 65536
     constexpr float log10Of2Low = 4.6050389811952137e-6f;
@@ -118,7 +112,7 @@ TARVO_LANES_INLINE F exp10(F x) noexcept
 }
 
 template <class F>
-TARVO_LANES_INLINE F log10(F x) noexcept
+TARVO_FORCE_INLINE F log10(F x) noexcept
 {
     // Subnormals are scaled into the normal range first.
     const auto subnormal = x < F(1.17549435e-38f);
@@ -140,7 +134,7 @@ TARVO_LANES_INLINE F log10(F x) noexcept
 
 // log(1 + y) for y from -1 up.
 template <class F>
-TARVO_LANES_INLINE F log1p(F y) noexcept
+TARVO_FORCE_INLINE F log1p(F y) noexcept
 {
     // u = 1 + y rounded, and exactly what the rounding lost (Fast2Sum, with
     // the larger operand first).

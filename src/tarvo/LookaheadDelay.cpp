@@ -1,5 +1,7 @@
 #include "LookaheadDelay.h"
 
+#include "Rings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,26 @@ void LookaheadDelay::resize(std::int32_t samples)
     bufL.assign(size, 0.0f);
     bufR.assign(size, 0.0f);
     index = 0;
+}
+
+void LookaheadDelay::delayBlock(const float* inL, const float* inR, float* outL, float* outR, int count) noexcept
+{
+    if (length <= 0)
+    {
+        std::copy(inL, inL + count, outL);
+        std::copy(inR, inR + count, outR);
+        return;
+    }
+    // The first outputs come from the ring, the rest from the block itself;
+    // the ring keeps the block's last inputs, each in the slot its step used.
+    const int fromOld = std::min(count, length);
+    detail::copyFromRing(bufL.data(), length, index, outL, fromOld);
+    detail::copyFromRing(bufR.data(), length, index, outR, fromOld);
+    std::copy(inL, inL + (count - fromOld), outL + fromOld);
+    std::copy(inR, inR + (count - fromOld), outR + fromOld);
+    detail::copyIntoRing(bufL.data(), length, index, inL, count);
+    detail::copyIntoRing(bufR.data(), length, index, inR, count);
+    index = (index + count) % length;
 }
 
 void LookaheadDelay::clear() noexcept

@@ -22,6 +22,10 @@ struct LookaheadDelay
     void resize(std::int32_t samples);
     void clear() noexcept;
 
+    // delay() over a block: out gets what in gives sample by sample, and the
+    // ring ends as it would, a copy at a time rather than a step per sample.
+    void delayBlock(const float* inL, const float* inR, float* outL, float* outR, int count) noexcept;
+
     // Swaps the given samples for the ones that entered length samples ago.
     void delay(float& left, float& right) noexcept
     {

@@ -1,4 +1,6 @@
+#include "ForceInline.h"
 #include "Processing.h"
+#include "Rings.h"
 #include "SampleSteps.h"
 
 #include <algorithm>
@@ -14,58 +16,92 @@ constexpr int kMaxBlockTaps = 512;
 constexpr int kHistory = kMaxBlockTaps - 1;
 static_assert(kChunk % kTargetLanes == 0 && kChunk <= kTargetBlock, "a chunk is one block of target lanes");
 
-struct Chunk
+// What the gain-independent part leaves for the gain stage of one chunk.
+struct Detected
 {
+    int start;
+    int count;
     float delayedL[kChunk];
     float delayedR[kChunk];
     float fixTarget[kChunk];  // detector powers, then the amounts the paths aim at
     float mainTarget[kChunk];
     float makeup[kChunk];
     float wetShare[kChunk];
+};
+
+struct Filtering
+{
     float wetL[kHistory + kChunk];  // the filter's history, then this chunk's wet input
     float wetR[kHistory + kChunk];
     float filteredL[kChunk];
     float filteredR[kChunk];
+    float dryL[kChunk];
+    float dryR[kChunk];
 };
 
-// The target kernels take whole groups of lanes: the tail of a short chunk
-// is padded with silence, whose amounts nobody reads.
-void runTargets(TargetKernel kernel, const TargetLaw& law, float* values, int count) noexcept
+// The detector, one sample at a time, its states held in locals: stores into
+// the chunk could alias the model as far as the compiler knows, and would pin
+// every state to memory.
+struct DetectorSteps
 {
-    const int padded = (count + kTargetLanes - 1) / kTargetLanes * kTargetLanes;
-    std::fill(values + count, values + padded, 0.0f);
-    kernel(law, values, padded);
-}
+    bool external;
+    bool lowCut;
+    Biquad lowCutL;
+    Biquad lowCutR;
+    float detectorCoef;
+    float levelCoef;
+    float power1;
+    float power2;
+    // The glides that do not depend on the signal, while they still move.
+    bool gliding;
+    float makeupTarget;
+    float coef8ms;
+    float coef10ms;
+    float bypassTarget;
+    float parallel;
+    float makeup;
+    float onRamp;
+    float mix;
+    // This chunk's input and results.
+    const float* xL = nullptr;
+    const float* xR = nullptr;
+    const float* scL = nullptr;
+    const float* scR = nullptr;
+    Detected* out = nullptr;
 
-// Everything that does not depend on the gain: look-ahead, detector, glides.
-void runDetector(Model& m, const float* xL, const float* xR, const float* scL, const float* scR, int count,
-                 const CallConstants& k, Chunk& c) noexcept
-{
-    for (int i = 0; i < count; ++i)
+    static DetectorSteps of(const Model& m, const CallConstants& k) noexcept
     {
-        c.delayedL[i] = xL[i];
-        c.delayedR[i] = xR[i];
-        m.lookahead.delay(c.delayedL[i], c.delayedR[i]);
+        return { m.params.sidechainExt, m.lowCutOn, m.lowCutL, m.lowCutR, m.detectorCoef, m.levelCoef,
+                 m.power1, m.power2, true, m.makeupTarget, m.coef8ms, m.coef10ms, k.bypassTarget,
+                 m.params.parallel, m.makeup, m.onRamp, m.mix };
     }
 
-    // Locals rather than members: the stores into the chunk could alias the
-    // model as far as the compiler knows, and would pin every state to memory.
-    const bool external = m.params.sidechainExt;
-    const bool lowCut = m.lowCutOn;
-    Biquad lowCutL = m.lowCutL;
-    Biquad lowCutR = m.lowCutR;
-    const float detectorCoef = m.detectorCoef;
-    const float levelCoef = m.levelCoef;
-    const float makeupTarget = m.makeupTarget;
-    const float coef8ms = m.coef8ms;
-    const float coef10ms = m.coef10ms;
-    const float parallel = m.params.parallel;
-    float power1 = m.power1;
-    float power2 = m.power2;
-    float makeup = m.makeup;
-    float onRamp = m.onRamp;
-    float mix = m.mix;
-    for (int i = 0; i < count; ++i)
+    void store(Model& m) const noexcept
+    {
+        m.lowCutL = lowCutL;
+        m.lowCutR = lowCutR;
+        m.power1 = power1;
+        m.power2 = power2;
+        m.makeup = makeup;
+        m.onRamp = onRamp;
+        m.mix = mix;
+    }
+
+    // A glide whose next step changes nothing stays where it is for good,
+    // so a chunk of such glides is a constant.
+    void startChunk(Detected& d) noexcept
+    {
+        out = &d;
+        gliding = glide(makeup, makeupTarget, coef8ms) != makeup || glide(onRamp, bypassTarget, coef10ms) != onRamp ||
+                  glide(mix, parallel, coef8ms) != mix;
+        if (!gliding)
+        {
+            std::fill(d.makeup, d.makeup + d.count, makeup);
+            std::fill(d.wetShare, d.wetShare + d.count, mix * onRamp);
+        }
+    }
+
+    TARVO_FORCE_INLINE void step(int i) noexcept
     {
         float eL = xL[i];
         float eR = xR[i];
@@ -84,119 +120,233 @@ void runDetector(Model& m, const float* xL, const float* xR, const float* scL, c
         const float p = detectorPower(eL, eR);
         power1 = glide(power1, p, detectorCoef);
         power2 = glide(power2, p, levelCoef);
-        c.fixTarget[i] = power1;
-        c.mainTarget[i] = power2;
-        makeup = glide(makeup, makeupTarget, coef8ms);
-        c.makeup[i] = makeup;
-        onRamp = glide(onRamp, k.bypassTarget, coef10ms);
-        mix = glide(mix, parallel, coef8ms);
-        c.wetShare[i] = mix * onRamp;
+        out->fixTarget[i] = power1;
+        out->mainTarget[i] = power2;
+        if (gliding)
+        {
+            makeup = glide(makeup, makeupTarget, coef8ms);
+            out->makeup[i] = makeup;
+            onRamp = glide(onRamp, bypassTarget, coef10ms);
+            mix = glide(mix, parallel, coef8ms);
+            out->wetShare[i] = mix * onRamp;
+        }
     }
-    m.lowCutL = lowCutL;
-    m.lowCutR = lowCutR;
-    m.power1 = power1;
-    m.power2 = power2;
-    m.makeup = makeup;
-    m.onRamp = onRamp;
-    m.mix = mix;
-}
+};
 
-// The attack/release recursion and the gain stage; writes the wet input.
+// The attack/release recursion and the gain stage, one sample at a time.
 template <ArMode mode>
-void runGain(Model& m, int count, const CallConstants& k, const Chunk& c, float* wetL, float* wetR) noexcept
+struct GainSteps
 {
-    const bool man = mode == ArMode::man;
-    const float fixAttackCoef = m.fixAttackCoef;
-    const float fixReleaseFactor = m.fixReleaseFactor;
-    const float targetFactor = man ? m.manTargetFactor : m.fixManTargetFactor;
-    const float manualAttackCoef = man ? m.manAttackCoef : m.fixManAttackCoef;
-    const float releaseBias = m.releaseBias;
-    const float releaseStep = m.releaseStep;
-    const float smoothCoef = m.smoothCoef;
-    float fixState = m.fixState;
-    float manual = man ? m.manState : m.fixManState;
-    ReductionState gain { m.smoothed, m.reduction, m.appliedGain };
-    for (int i = 0; i < count; ++i)
+    static constexpr bool man = mode == ArMode::man;
+    float fixAttackCoef;
+    float fixReleaseFactor;
+    float targetFactor;
+    float manualAttackCoef;
+    float releaseBias;
+    float releaseStep;
+    float smoothCoef;
+    float fixState;
+    float manual;
+    ReductionState gain;
+    CallConstants k;
+    // This chunk's input and wet output.
+    const Detected* in = nullptr;
+    float* wetL = nullptr;
+    float* wetR = nullptr;
+
+    static GainSteps of(const Model& m, const CallConstants& k) noexcept
+    {
+        return { m.fixAttackCoef,
+                 m.fixReleaseFactor,
+                 man ? m.manTargetFactor : m.fixManTargetFactor,
+                 man ? m.manAttackCoef : m.fixManAttackCoef,
+                 m.releaseBias,
+                 m.releaseStep,
+                 m.smoothCoef,
+                 m.fixState,
+                 man ? m.manState : m.fixManState,
+                 { m.smoothed, m.reduction, m.appliedGain },
+                 k };
+    }
+
+    void store(Model& m) const noexcept
+    {
+        m.fixState = fixState;
+        if constexpr (mode == ArMode::man)
+            m.manState = manual;
+        if constexpr (mode == ArMode::fixMan)
+            m.fixManState = manual;
+        m.smoothed = gain.smoothed;
+        m.reduction = gain.reduction;
+        m.appliedGain = gain.appliedGain;
+    }
+
+    TARVO_FORCE_INLINE void step(int i) noexcept
     {
         const float appliedGain = gain.appliedGain;
         float fast = 0.0f;
         if constexpr (mode != ArMode::man)
         {
-            fixState = fixStep(fixState, c.fixTarget[i], fixAttackCoef, fixReleaseFactor);
+            fixState = fixStep(fixState, in->fixTarget[i], fixAttackCoef, fixReleaseFactor);
             fast = fixState;
         }
         if constexpr (mode != ArMode::fix)
         {
-            const float v = c.mainTarget[i] * targetFactor + k.manualFloor;
+            const float v = in->mainTarget[i] * targetFactor + k.manualFloor;
             manual = manualStep(manual, v, manualAttackCoef, releaseBias, releaseStep);
             fast = mode == ArMode::man ? manualOutput(manual, k.manualFloor)
                                        : std::max(manualOutput(manual, k.manualFloor), fixState);
         }
         gain.update(fast, smoothCoef, k);
-        wetL[i] = c.makeup[i] * (appliedGain * c.delayedL[i]);
-        wetR[i] = c.makeup[i] * (appliedGain * c.delayedR[i]);
+        wetL[i] = in->makeup[i] * (appliedGain * in->delayedL[i]);
+        wetR[i] = in->makeup[i] * (appliedGain * in->delayedR[i]);
     }
-    m.fixState = fixState;
-    if constexpr (mode == ArMode::man)
-        m.manState = manual;
-    if constexpr (mode == ArMode::fixMan)
-        m.fixManState = manual;
-    m.smoothed = gain.smoothed;
-    m.reduction = gain.reduction;
-    m.appliedGain = gain.appliedGain;
+};
+
+// The target kernels take whole groups of lanes: the tail of a short chunk
+// is padded with silence, whose amounts nobody reads.
+void runTargets(TargetKernel kernel, const TargetLaw& law, float* values, int count) noexcept
+{
+    const int padded = (count + kTargetLanes - 1) / kTargetLanes * kTargetLanes;
+    std::fill(values + count, values + padded, 0.0f);
+    kernel(law, values, padded);
 }
 
 // Filters the chunk's wet input in place of the ring, leaving the ring as
 // the sample-by-sample filter would.
-void runLowpass(FirLowpass& fir, FirKernel kernel, int count, Chunk& c) noexcept
+void runLowpass(FirLowpass& fir, FirKernel kernel, int count, Filtering& f) noexcept
 {
     const auto n = static_cast<int>(fir.taps.size());
-    float* wetL = c.wetL + kHistory;
-    float* wetR = c.wetR + kHistory;
+    float* wetL = f.wetL + kHistory;
+    float* wetR = f.wetR + kHistory;
     if (n > kMaxBlockTaps)
     {
         for (int i = 0; i < count; ++i)
         {
-            c.filteredL[i] = wetL[i];
-            c.filteredR[i] = wetR[i];
-            fir.filterInOrder(c.filteredL[i], c.filteredR[i]);
+            f.filteredL[i] = wetL[i];
+            f.filteredR[i] = wetR[i];
+            fir.filterInOrder(f.filteredL[i], f.filteredR[i]);
         }
         return;
     }
 
     // The ring's last n - 1 inputs, oldest first, just before the chunk's.
-    float* ringL = fir.histL.data();
-    float* ringR = fir.histR.data();
-    const int older = n - 1 - fir.pos;
-    std::copy(ringL + fir.pos + 1, ringL + n, wetL - (n - 1));
-    std::copy(ringR + fir.pos + 1, ringR + n, wetR - (n - 1));
-    std::copy(ringL, ringL + fir.pos, wetL - (n - 1) + older);
-    std::copy(ringR, ringR + fir.pos, wetR - (n - 1) + older);
+    const int oldest = fir.pos + 1 == n ? 0 : fir.pos + 1;
+    copyFromRing(fir.histL.data(), n, oldest, wetL - (n - 1), n - 1);
+    copyFromRing(fir.histR.data(), n, oldest, wetR - (n - 1), n - 1);
 
-    kernel(fir.taps.data(), n, wetL, wetR, c.filteredL, c.filteredR, count);
+    kernel(fir.taps.data(), n, wetL, wetR, f.filteredL, f.filteredR, count);
 
-    int pos = fir.pos;
-    for (int i = 0; i < count; ++i)
-    {
-        ringL[pos] = wetL[i];
-        ringR[pos] = wetR[i];
-        if (++pos == n)
-            pos = 0;
-    }
-    fir.pos = pos;
+    copyIntoRing(fir.histL.data(), n, fir.pos, wetL, count);
+    copyIntoRing(fir.histR.data(), n, fir.pos, wetR, count);
+    fir.pos = (fir.pos + count) % n;
 }
 
-void runMix(LookaheadDelay& dryDelay, float* left, float* right, const float* yL, const float* yR, int count,
-            const Chunk& c) noexcept
+void runMix(LookaheadDelay& dryDelay, float* left, float* right, const float* yL, const float* yR, const Detected& d,
+            Filtering& f) noexcept
 {
-    for (int i = 0; i < count; ++i)
+    dryDelay.delayBlock(left, right, f.dryL, f.dryR, d.count);
+    for (int i = 0; i < d.count; ++i)
     {
-        float xL = left[i];
-        float xR = right[i];
-        dryDelay.delay(xL, xR);
-        left[i] = xL + (yL[i] - xL) * c.wetShare[i];
-        right[i] = xR + (yR[i] - xR) * c.wetShare[i];
+        left[i] = f.dryL[i] + (yL[i] - f.dryL[i]) * d.wetShare[i];
+        right[i] = f.dryR[i] + (yR[i] - f.dryR[i]) * d.wetShare[i];
     }
+}
+
+// The gain stage of one chunk and the detector of the next in one loop: the
+// two recursions are independent, and the CPU overlaps their latencies.
+// Both work on copies, so that their states can live in registers.
+template <class Gain>
+void runGainWithNextDetector(Gain& gainSteps, int gainCount, DetectorSteps& detectorSteps, int detectorCount) noexcept
+{
+    Gain gain = gainSteps;
+    DetectorSteps detector = detectorSteps;
+    const int both = std::min(gainCount, detectorCount);
+    int i = 0;
+    for (; i < both; ++i)
+    {
+        gain.step(i);
+        detector.step(i);
+    }
+    for (int j = i; j < gainCount; ++j)
+        gain.step(j);
+    for (int j = i; j < detectorCount; ++j)
+        detector.step(j);
+    gainSteps = gain;
+    detectorSteps = detector;
+}
+
+struct Call
+{
+    Model& m;
+    float* left;
+    float* right;
+    const float* scLeft;
+    const float* scRight;
+    int numSamples;
+    const PathKernels& kernels;
+    CallConstants k;
+};
+
+// Readies the look-ahead output and the glides of the chunk from start on.
+void startDetecting(const Call& call, DetectorSteps& detector, Detected& d, int start) noexcept
+{
+    d.start = start;
+    d.count = std::min(kChunk, call.numSamples - start);
+    if (d.count <= 0)
+        return;
+    call.m.lookahead.delayBlock(call.left + start, call.right + start, d.delayedL, d.delayedR, d.count);
+    detector.xL = call.left + start;
+    detector.xR = call.right + start;
+    detector.scL = call.scLeft != nullptr ? call.scLeft + start : nullptr;
+    detector.scR = call.scRight != nullptr ? call.scRight + start : nullptr;
+    detector.startChunk(d);
+}
+
+template <ArMode mode>
+void runChunks(const Call& call) noexcept
+{
+    Model& m = call.m;
+    const TargetLaw fixLaw = targetLawOf(m, m.slope * m.cal.fixSlopeFactor);
+    const TargetLaw mainLaw = targetLawOf(m, m.slopeScale * m.slope);
+    DetectorSteps detector = DetectorSteps::of(m, call.k);
+    GainSteps<mode> gain = GainSteps<mode>::of(m, call.k);
+
+    Detected chunks[2];
+    Filtering f;
+    gain.wetL = f.wetL + kHistory;
+    gain.wetR = f.wetR + kHistory;
+
+    startDetecting(call, detector, chunks[0], 0);
+    for (int i = 0; i < chunks[0].count; ++i)
+        detector.step(i);
+    for (int c = 0; chunks[c % 2].count > 0; ++c)
+    {
+        Detected& current = chunks[c % 2];
+        Detected& next = chunks[(c + 1) % 2];
+        if (mode != ArMode::man)
+            runTargets(call.kernels.targets, fixLaw, current.fixTarget, current.count);
+        if (mode != ArMode::fix)
+            runTargets(call.kernels.targets, mainLaw, current.mainTarget, current.count);
+
+        startDetecting(call, detector, next, current.start + current.count);
+        gain.in = &current;
+        runGainWithNextDetector(gain, current.count, detector, std::max(next.count, 0));
+
+        float* l = call.left + current.start;
+        float* r = call.right + current.start;
+        if (m.fir.on)
+        {
+            runLowpass(m.fir, call.kernels.fir, current.count, f);
+            runMix(m.dryDelay, l, r, f.filteredL, f.filteredR, current, f);
+        }
+        else
+        {
+            runMix(m.dryDelay, l, r, gain.wetL, gain.wetR, current, f);
+        }
+    }
+    detector.store(m);
+    gain.store(m);
 }
 } // namespace
 
@@ -205,42 +355,12 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
 {
     if (numSamples < 1)
         return;
-    const CallConstants k = callConstantsOf(m);
-    const TargetLaw fixLaw = targetLawOf(m, m.slope * m.cal.fixSlopeFactor);
-    const TargetLaw mainLaw = targetLawOf(m, m.slopeScale * m.slope);
-
-    Chunk c;
-    for (int start = 0; start < numSamples; start += kChunk)
+    const Call call { m, left, right, scLeft, scRight, numSamples, kernels, callConstantsOf(m) };
+    switch (call.k.mode)
     {
-        const int count = std::min(kChunk, numSamples - start);
-        float* l = left + start;
-        float* r = right + start;
-        runDetector(m, l, r, scLeft != nullptr ? scLeft + start : nullptr, scRight != nullptr ? scRight + start : nullptr,
-                    count, k, c);
-
-        if (k.mode != ArMode::man)
-            runTargets(kernels.targets, fixLaw, c.fixTarget, count);
-        if (k.mode != ArMode::fix)
-            runTargets(kernels.targets, mainLaw, c.mainTarget, count);
-
-        float* wetL = c.wetL + kHistory;
-        float* wetR = c.wetR + kHistory;
-        switch (k.mode)
-        {
-        case ArMode::fix: runGain<ArMode::fix>(m, count, k, c, wetL, wetR); break;
-        case ArMode::fixMan: runGain<ArMode::fixMan>(m, count, k, c, wetL, wetR); break;
-        case ArMode::man: runGain<ArMode::man>(m, count, k, c, wetL, wetR); break;
-        }
-
-        if (m.fir.on)
-        {
-            runLowpass(m.fir, kernels.fir, count, c);
-            runMix(m.dryDelay, l, r, c.filteredL, c.filteredR, count, c);
-        }
-        else
-        {
-            runMix(m.dryDelay, l, r, wetL, wetR, count, c);
-        }
+    case ArMode::fix: runChunks<ArMode::fix>(call); break;
+    case ArMode::fixMan: runChunks<ArMode::fixMan>(call); break;
+    case ArMode::man: runChunks<ArMode::man>(call); break;
     }
     resetNonFiniteStates(m);
 }

@@ -50,21 +50,22 @@ inline float detectorPower(float left, float right) noexcept
 }
 
 // Attack by a one-pole; release decays g / (1 + g), the share of the signal
-// taken away, by a fixed factor per sample.
+// taken away, by a fixed factor per sample. Both ways are computed and one is
+// chosen, without a branch that the signal would keep mispredicting.
 inline float fixStep(float state, float target, float attackCoef, float releaseFactor) noexcept
 {
-    if (target > state)
-        return glide(state, target, attackCoef);
+    const float attack = glide(state, target, attackCoef);
     const float q = state / (state + 1.0f) * releaseFactor;
-    return std::max(q / std::max(1.0f - q, 1e-6f), target);
+    const float release = std::max(q / std::max(1.0f - q, 1e-6f), target);
+    return target > state ? attack : release;
 }
 
 // Manual path: v is the target already scaled and lifted by the floor.
 inline float manualStep(float state, float v, float attackCoef, float bias, float step) noexcept
 {
-    if (v > state)
-        return glide(state, v, attackCoef);
-    return std::max(state - (state + bias) * step, v);
+    const float attack = glide(state, v, attackCoef);
+    const float release = std::max(state - (state + bias) * step, v);
+    return v > state ? attack : release;
 }
 
 inline float manualOutput(float state, float floor) noexcept

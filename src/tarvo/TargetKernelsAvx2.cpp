@@ -5,13 +5,14 @@
 // with the other paths. It runs only after the run-time check.
 #if TARVO_X86_64
 #include "LanesAvx2.h"
+#include "LanesTwice.h"
 #include "TargetStage.h"
 
 namespace tarvo::detail
 {
 void targetsAvx2(const TargetLaw& law, float* values, int count)
 {
-    targetsOverLanes<avx2::Float>(law, values, count);
+    targetsOverLanes<twice::Float<avx2::Float>>(law, values, count);
     _mm256_zeroupper();
 }
 } // namespace tarvo::detail

@@ -9,7 +9,7 @@
 namespace tarvo::detail
 {
 template <class F>
-TARVO_LANES_INLINE F levelDbOf(F power) noexcept
+TARVO_FORCE_INLINE F levelDbOf(F power) noexcept
 {
     return 10.0f * maths::log10(max(power, F(1e-12f)));
 }
@@ -20,13 +20,13 @@ TARVO_LANES_INLINE F levelDbOf(F power) noexcept
 // and the shaped result, so that a block can run each step as a loop of its
 // own over independent lanes.
 template <class F>
-TARVO_LANES_INLINE F kneeArgument(F overshoot, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F kneeArgument(F overshoot, const TargetLaw& law) noexcept
 {
     return overshoot / F(law.knee);
 }
 
 template <class F>
-TARVO_LANES_INLINE F kneeShaped(F overshoot, F z, F expZ, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F kneeShaped(F overshoot, F z, F expZ, const TargetLaw& law) noexcept
 {
     const F soft = F(law.knee) * maths::log1p(expZ);
     const F shaped = select(z > F(20.0f), overshoot, select(z < F(-20.0f), F(0.0f), soft));
@@ -34,13 +34,13 @@ TARVO_LANES_INLINE F kneeShaped(F overshoot, F z, F expZ, const TargetLaw& law) 
 }
 
 template <class F>
-TARVO_LANES_INLINE F ceilingArgument(F reduction, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F ceilingArgument(F reduction, const TargetLaw& law) noexcept
 {
     return (F(law.maxReduction) - reduction) / F(law.ceilingKnee);
 }
 
 template <class F>
-TARVO_LANES_INLINE F ceilingShaped(F reduction, F z, F expZ, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F ceilingShaped(F reduction, F z, F expZ, const TargetLaw& law) noexcept
 {
     const F ceiling = law.maxReduction;
     const F soft = ceiling - F(law.ceilingKnee) * maths::log1p(expZ);
@@ -50,33 +50,33 @@ TARVO_LANES_INLINE F ceilingShaped(F reduction, F z, F expZ, const TargetLaw& la
 
 // The reduction amount g of a reduction in dB: the gain is 1 / (1 + g).
 template <class F>
-TARVO_LANES_INLINE F amountOfDb(F reductionDb) noexcept
+TARVO_FORCE_INLINE F amountOfDb(F reductionDb) noexcept
 {
     return maths::exp10(reductionDb * 0.05f) - 1.0f;
 }
 
 template <class F>
-TARVO_LANES_INLINE F amountOfReduction(F reductionDb, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F amountOfReduction(F reductionDb, const TargetLaw& law) noexcept
 {
     const F z = ceilingArgument(reductionDb, law);
     return amountOfDb(ceilingShaped(reductionDb, z, maths::exp(z), law));
 }
 
 template <class F>
-TARVO_LANES_INLINE F overshootOf(F power, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F overshootOf(F power, const TargetLaw& law) noexcept
 {
     return levelDbOf(power) - F(law.thresholdDb);
 }
 
 template <class F>
-TARVO_LANES_INLINE F reductionOf(F overshoot, F z, F expZ, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F reductionOf(F overshoot, F z, F expZ, const TargetLaw& law) noexcept
 {
     return F(law.slopeProduct) * kneeShaped(overshoot, z, expZ, law);
 }
 
 // One power at a time, as the in-order loop takes them.
 template <class F>
-TARVO_LANES_INLINE F targetAmount(F power, const TargetLaw& law) noexcept
+TARVO_FORCE_INLINE F targetAmount(F power, const TargetLaw& law) noexcept
 {
     const F overshoot = overshootOf(power, law);
     const F z = kneeArgument(overshoot, law);
