@@ -22,21 +22,19 @@ constexpr std::int32_t kRoundingMagicBits = 0x4b400000;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// log(1 + f) - f for f in sqrt(1/2) - 1 .. sqrt(2) - 1.
+// log(1 + f) - f for f in sqrt(1/2) - 1 .. sqrt(2) - 1, by s = f / (2 + f):
+// log(1 + f) = 2 atanh(s), an odd series in s, here its tail after the
+// first term in powers of s^2.
 template <class F>
 TARVO_FORCE_INLINE F logTail(F f) noexcept
 {
-    const F z = f * f;
-    F p = 7.0376836292e-2f;
-    p = p * f - 1.1514610310e-1f;
-    p = p * f + 1.1676998740e-1f;
-    p = p * f - 1.2420140846e-1f;
-    p = p * f + 1.4249322787e-1f;
-    p = p * f - 1.6668057665e-1f;
-    p = p * f + 2.0000714765e-1f;
-    p = p * f - 2.4999993993e-1f;
-    p = p * f + 3.3333331174e-1f;
-    return f * (z * p) - 0.5f * z;
+    const F s = f / (f + 2.0f);
+    const F z = s * s;
+    const F w = z * z;
+    const F odd = w * (w * 2.4279078841e-1f + 4.0000972152e-1f);
+    const F even = z * (w * 2.8498786688e-1f + 6.6666662693e-1f);
+    const F halfSquare = 0.5f * f * f;
+    return s * (halfSquare + (even + odd)) - halfSquare;
 }
 
 // x = 2^e * (1 + f) with 1 + f in sqrt(1/2) .. sqrt(2), for a positive normal x.
@@ -111,14 +109,10 @@ TARVO_FORCE_INLINE F exp10(F x) noexcept
     return timesPowerOfTwo(expNear0(r * 2.30258509299404568402f), bitsOf(t) - kRoundingMagicBits);
 }
 
+// The common core of log10: e and f as logPartsOf gives them.
 template <class F>
-TARVO_FORCE_INLINE F log10(F x) noexcept
+TARVO_FORCE_INLINE F log10OfParts(F e, F f) noexcept
 {
-    // Subnormals are scaled into the normal range first.
-    const auto subnormal = x < F(1.17549435e-38f);
-    const LogParts<F> parts = logPartsOf(select(subnormal, x * 8388608.0f, x));
-    const F e = select(subnormal, parts.e - 23.0f, parts.e);
-    const F f = parts.f;
     const F tail = logTail(f);
     // log10(e) and log10(2) split into a short high part and the rest;
     // the terms are added from the smallest up.
@@ -126,15 +120,34 @@ TARVO_FORCE_INLINE F log10(F x) noexcept
     z = z + tail * 4.3359375e-1f;
     z = z + f * 4.3359375e-1f;
     z = z + e * 2.48745663981195213739e-4f;
-    z = z + e * 3.0078125e-1f;
+    return z + e * 3.0078125e-1f;
+}
+
+// log10 of a positive normal finite x, as the level floor leaves them: the
+// bits of log10(x), without the cases that need more.
+template <class F>
+TARVO_FORCE_INLINE F log10OfNormal(F x) noexcept
+{
+    const LogParts<F> parts = logPartsOf(x);
+    return log10OfParts(parts.e, parts.f);
+}
+
+template <class F>
+TARVO_FORCE_INLINE F log10(F x) noexcept
+{
+    // Subnormals are scaled into the normal range first.
+    const auto subnormal = x < F(1.17549435e-38f);
+    const LogParts<F> parts = logPartsOf(select(subnormal, x * 8388608.0f, x));
+    F z = log10OfParts(select(subnormal, parts.e - 23.0f, parts.e), parts.f);
     z = select(x == F(0.0f), F(-kInfinity), z);
     z = select(x == F(kInfinity), F(kInfinity), z);
     return select(x >= F(0.0f), z, F(kNaN));
 }
 
-// log(1 + y) for y from -1 up.
+// log(1 + y) for y from 0 up, finite, as exp gives them: the bits of
+// log1p(y), without the cases that need more.
 template <class F>
-TARVO_FORCE_INLINE F log1p(F y) noexcept
+TARVO_FORCE_INLINE F log1pOfPositive(F y) noexcept
 {
     // u = 1 + y rounded, and exactly what the rounding lost (Fast2Sum, with
     // the larger operand first).
@@ -142,7 +155,14 @@ TARVO_FORCE_INLINE F log1p(F y) noexcept
     const F lost = select(y > F(1.0f), F(1.0f) - (u - y), y - (u - 1.0f));
     const LogParts<F> parts = logPartsOf(u);
     const F tail = logTail(parts.f) + lost / u + parts.e * kLn2Low;
-    F z = parts.f + tail + parts.e * kLn2High;
+    return parts.f + tail + parts.e * kLn2High;
+}
+
+// log(1 + y) for y from -1 up.
+template <class F>
+TARVO_FORCE_INLINE F log1p(F y) noexcept
+{
+    F z = log1pOfPositive(y);  // Fast2Sum holds for y down to -1
     z = select(y == F(kInfinity), F(kInfinity), z);
     z = select(y == F(-1.0f), F(-kInfinity), z);
     return select(y >= F(-1.0f), z, F(kNaN));

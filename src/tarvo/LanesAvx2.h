@@ -45,7 +45,7 @@ inline Float min(Float a, Float b) noexcept { return _mm256_min_ps(a.v, b.v); }
 inline Float max(Float a, Float b) noexcept { return _mm256_max_ps(a.v, b.v); }
 inline Float select(Mask m, Float yes, Float no) noexcept
 {
-    return _mm256_or_ps(_mm256_and_ps(m.v, yes.v), _mm256_andnot_ps(m.v, no.v));
+    return _mm256_blendv_ps(no.v, yes.v, m.v);
 }
 inline bool allOf(Mask m) noexcept { return _mm256_movemask_ps(m.v) == 0xff; }
 

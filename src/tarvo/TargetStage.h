@@ -11,7 +11,7 @@ namespace tarvo::detail
 template <class F>
 TARVO_FORCE_INLINE F levelDbOf(F power) noexcept
 {
-    return 10.0f * maths::log10(max(power, F(1e-12f)));
+    return 10.0f * maths::log10OfNormal(max(power, F(1e-12f)));
 }
 
 // The knee and the ceiling are softplus curves, log1p(exp(z)), that join
@@ -28,7 +28,7 @@ TARVO_FORCE_INLINE F kneeArgument(F overshoot, const TargetLaw& law) noexcept
 template <class F>
 TARVO_FORCE_INLINE F kneeShaped(F overshoot, F z, F expZ, const TargetLaw& law) noexcept
 {
-    const F soft = F(law.knee) * maths::log1p(expZ);
+    const F soft = F(law.knee) * maths::log1pOfPositive(expZ);
     const F shaped = select(z > F(20.0f), overshoot, select(z < F(-20.0f), F(0.0f), soft));
     return law.knee < 0.01f ? max(overshoot, F(0.0f)) : shaped;
 }
@@ -43,7 +43,7 @@ template <class F>
 TARVO_FORCE_INLINE F ceilingShaped(F reduction, F z, F expZ, const TargetLaw& law) noexcept
 {
     const F ceiling = law.maxReduction;
-    const F soft = ceiling - F(law.ceilingKnee) * maths::log1p(expZ);
+    const F soft = ceiling - F(law.ceilingKnee) * maths::log1pOfPositive(expZ);
     const F shaped = select(z > F(20.0f), reduction, select(z < F(-20.0f), ceiling, soft));
     return law.ceilingKnee < 0.01f ? min(reduction, ceiling) : shaped;
 }

@@ -10,8 +10,10 @@ namespace tarvo::test
 enum class MathFunction
 {
     log10,
+    log10OfNormal,
     exp,
     log1p,
+    log1pOfPositive,
     exp10
 };
 
@@ -21,8 +23,10 @@ F evaluate(MathFunction function, F x)
     switch (function)
     {
     case MathFunction::log10: return detail::maths::log10(x);
+    case MathFunction::log10OfNormal: return detail::maths::log10OfNormal(x);
     case MathFunction::exp: return detail::maths::exp(x);
     case MathFunction::log1p: return detail::maths::log1p(x);
+    case MathFunction::log1pOfPositive: return detail::maths::log1pOfPositive(x);
     case MathFunction::exp10: return detail::maths::exp10(x);
     }
     return x;

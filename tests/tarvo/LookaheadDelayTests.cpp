@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "ModelFixture.h"
 
@@ -61,5 +62,39 @@ TEST(LookaheadDelay, DelaysByExactlyItsLength)
         EXPECT_EQ(r, -expected) << i;
     }
     EXPECT_EQ(d.bufL[3], 0.0f);  // the spare slot stays unused
+}
+
+// Blocks shorter and longer than the delay, from every ring position: the
+// outputs and the ring end as the step-by-step delay leaves them.
+TEST(LookaheadDelay, BlocksGiveWhatStepsGive)
+{
+    for (std::int32_t length : { 0, 1, 3, 5, 12 })
+        for (int block : { 1, 2, 3, 4, 7, 13, 40 })
+        {
+            tarvo::LookaheadDelay steps;
+            steps.resize(length);
+            tarvo::LookaheadDelay blocks = steps;
+            float next = 1.0f;
+            for (int round = 0; round < 6; ++round)
+            {
+                std::vector<float> inL(static_cast<std::size_t>(block)), inR(inL.size());
+                for (std::size_t i = 0; i < inL.size(); ++i, next += 1.0f)
+                {
+                    inL[i] = next;
+                    inR[i] = -next;
+                }
+                std::vector<float> outL(inL.size()), outR(inL.size());
+                blocks.delayBlock(inL.data(), inR.data(), outL.data(), outR.data(), block);
+                for (std::size_t i = 0; i < inL.size(); ++i)
+                {
+                    steps.delay(inL[i], inR[i]);
+                    ASSERT_EQ(outL[i], inL[i]) << length << " " << block << " " << round << " " << i;
+                    ASSERT_EQ(outR[i], inR[i]) << length << " " << block << " " << round << " " << i;
+                }
+                ASSERT_EQ(blocks.bufL, steps.bufL) << length << " " << block << " " << round;
+                ASSERT_EQ(blocks.bufR, steps.bufR) << length << " " << block << " " << round;
+                ASSERT_EQ(blocks.index, steps.index) << length << " " << block << " " << round;
+            }
+        }
 }
 } // namespace
