@@ -27,6 +27,7 @@ struct Detected
     float mainTarget[kChunk];
     float makeup[kChunk];
     float wetShare[kChunk];
+    float appliedGain[kChunk];  // the gain each sample's delayed input meets
 };
 
 struct Filtering
@@ -101,16 +102,18 @@ struct DetectorSteps
         }
     }
 
+    // The side-chain choices are fixed for a call: each pair has its own loop.
+    template <bool externalKey, bool lowCutOn>
     TARVO_FORCE_INLINE void step(int i) noexcept
     {
         float eL = xL[i];
         float eR = xR[i];
-        if (external)
+        if constexpr (externalKey)
         {
             eL = scL != nullptr ? scL[i] : 0.0f;
             eR = scR != nullptr ? scR[i] : eL;
         }
-        if (lowCut)
+        if constexpr (lowCutOn)
         {
             if (lowCutL.on)
                 eL = lowCutL.process(eL);
@@ -149,10 +152,8 @@ struct GainSteps
     float manual;
     ReductionState gain;
     CallConstants k;
-    // This chunk's input and wet output.
-    const Detected* in = nullptr;
-    float* wetL = nullptr;
-    float* wetR = nullptr;
+    // This chunk's targets in, its gains out.
+    Detected* in = nullptr;
 
     static GainSteps of(const Model& m, const CallConstants& k) noexcept
     {
@@ -198,8 +199,7 @@ struct GainSteps
                                        : std::max(manualOutput(manual, k.manualFloor), fixState);
         }
         gain.update(fast, smoothCoef, k);
-        wetL[i] = in->makeup[i] * (appliedGain * in->delayedL[i]);
-        wetR[i] = in->makeup[i] * (appliedGain * in->delayedR[i]);
+        in->appliedGain[i] = appliedGain;
     }
 };
 
@@ -242,6 +242,19 @@ void runLowpass(FirLowpass& fir, FirKernel kernel, int count, Filtering& f) noex
     fir.pos = (fir.pos + count) % n;
 }
 
+// The gain stage's output, the delayed input times its gain and the make-up,
+// as a loop of its own outside the recursion.
+void runWet(const Detected& d, Filtering& f) noexcept
+{
+    float* wetL = f.wetL + kHistory;
+    float* wetR = f.wetR + kHistory;
+    for (int i = 0; i < d.count; ++i)
+    {
+        wetL[i] = d.makeup[i] * (d.appliedGain[i] * d.delayedL[i]);
+        wetR[i] = d.makeup[i] * (d.appliedGain[i] * d.delayedR[i]);
+    }
+}
+
 void runMix(LookaheadDelay& dryDelay, float* left, float* right, const float* yL, const float* yR, const Detected& d,
             Filtering& f) noexcept
 {
@@ -256,7 +269,7 @@ void runMix(LookaheadDelay& dryDelay, float* left, float* right, const float* yL
 // The gain stage of one chunk and the detector of the next in one loop: the
 // two recursions are independent, and the CPU overlaps their latencies.
 // Both work on copies, so that their states can live in registers.
-template <class Gain>
+template <bool externalKey, bool lowCutOn, class Gain>
 void runGainWithNextDetector(Gain& gainSteps, int gainCount, DetectorSteps& detectorSteps, int detectorCount) noexcept
 {
     Gain gain = gainSteps;
@@ -266,14 +279,33 @@ void runGainWithNextDetector(Gain& gainSteps, int gainCount, DetectorSteps& dete
     for (; i < both; ++i)
     {
         gain.step(i);
-        detector.step(i);
+        detector.step<externalKey, lowCutOn>(i);
     }
     for (int j = i; j < gainCount; ++j)
         gain.step(j);
     for (int j = i; j < detectorCount; ++j)
-        detector.step(j);
+        detector.step<externalKey, lowCutOn>(j);
     gainSteps = gain;
     detectorSteps = detector;
+}
+
+template <class Gain>
+void runGainWithNextDetector(Gain& gain, int gainCount, DetectorSteps& detector, int detectorCount) noexcept
+{
+    if (detector.external)
+    {
+        if (detector.lowCut)
+            runGainWithNextDetector<true, true>(gain, gainCount, detector, detectorCount);
+        else
+            runGainWithNextDetector<true, false>(gain, gainCount, detector, detectorCount);
+    }
+    else
+    {
+        if (detector.lowCut)
+            runGainWithNextDetector<false, true>(gain, gainCount, detector, detectorCount);
+        else
+            runGainWithNextDetector<false, false>(gain, gainCount, detector, detectorCount);
+    }
 }
 
 struct Call
@@ -314,12 +346,10 @@ void runChunks(const Call& call) noexcept
 
     Detected chunks[2];
     Filtering f;
-    gain.wetL = f.wetL + kHistory;
-    gain.wetR = f.wetR + kHistory;
 
+    // The first chunk's detector runs alone.
     startDetecting(call, detector, chunks[0], 0);
-    for (int i = 0; i < chunks[0].count; ++i)
-        detector.step(i);
+    runGainWithNextDetector(gain, 0, detector, chunks[0].count);
     for (int c = 0; chunks[c % 2].count > 0; ++c)
     {
         Detected& current = chunks[c % 2];
@@ -332,6 +362,7 @@ void runChunks(const Call& call) noexcept
         startDetecting(call, detector, next, current.start + current.count);
         gain.in = &current;
         runGainWithNextDetector(gain, current.count, detector, std::max(next.count, 0));
+        runWet(current, f);
 
         float* l = call.left + current.start;
         float* r = call.right + current.start;
@@ -342,7 +373,7 @@ void runChunks(const Call& call) noexcept
         }
         else
         {
-            runMix(m.dryDelay, l, r, gain.wetL, gain.wetR, current, f);
+            runMix(m.dryDelay, l, r, f.wetL + kHistory, f.wetR + kHistory, current, f);
         }
     }
     detector.store(m);

@@ -50,17 +50,19 @@ inline float detectorPower(float left, float right) noexcept
 }
 
 // Attack by a one-pole; release decays g / (1 + g), the share of the signal
-// taken away, by a fixed factor per sample. Both ways are computed and one is
-// chosen, without a branch that the signal would keep mispredicting.
+// taken away, by a fixed factor per sample. The release's two divisions are
+// skipped while attacking: a branch costs less here than computing both.
 inline float fixStep(float state, float target, float attackCoef, float releaseFactor) noexcept
 {
-    const float attack = glide(state, target, attackCoef);
+    if (target > state)
+        return glide(state, target, attackCoef);
     const float q = state / (state + 1.0f) * releaseFactor;
-    const float release = std::max(q / std::max(1.0f - q, 1e-6f), target);
-    return target > state ? attack : release;
+    return std::max(q / std::max(1.0f - q, 1e-6f), target);
 }
 
-// Manual path: v is the target already scaled and lifted by the floor.
+// Manual path: v is the target already scaled and lifted by the floor. Both
+// ways are computed and one is chosen, without a branch that the signal
+// would keep mispredicting.
 inline float manualStep(float state, float v, float attackCoef, float bias, float step) noexcept
 {
     const float attack = glide(state, v, attackCoef);
