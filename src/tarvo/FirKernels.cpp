@@ -38,25 +38,4 @@ bool cpuHasAvx() noexcept
 #endif
 }
 #endif
-
-namespace
-{
-FirKernel pickWidest() noexcept
-{
-#if TARVO_X86_64
-    return cpuHasAvx() ? firAvx : firSse2;
-#else
-    return firPlain;
-#endif
-}
-
-// Chosen at load time rather than on first use, so the audio thread never
-// waits on an initialisation guard.
-const FirKernel widest = pickWidest();
-} // namespace
-
-FirKernel widestFirKernel() noexcept
-{
-    return widest;
-}
 } // namespace tarvo::detail

@@ -395,11 +395,6 @@ void processChunked(Model& m, float* left, float* right, const float* scLeft, co
     }
     resetNonFiniteStates(m);
 }
-
-PathKernels widestKernels() noexcept
-{
-    return { widestFirKernel(), widestTargetKernel() };
-}
 } // namespace tarvo::detail
 
 namespace tarvo

@@ -53,24 +53,4 @@ bool cpuHasAvx2() noexcept
 }
 #endif
 
-namespace
-{
-TargetKernel pickWidest() noexcept
-{
-#if TARVO_X86_64
-    return cpuHasAvx2() ? targetsAvx2 : targetsSse2;
-#else
-    return targetsPlain;
-#endif
-}
-
-// Chosen at load time rather than on first use, so the audio thread never
-// waits on an initialisation guard.
-const TargetKernel widest = pickWidest();
-} // namespace
-
-TargetKernel widestTargetKernel() noexcept
-{
-    return widest;
-}
 } // namespace tarvo::detail

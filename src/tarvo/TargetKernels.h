@@ -18,7 +18,4 @@ void targetsSse2(const TargetLaw& law, float* values, int count);
 void targetsAvx2(const TargetLaw& law, float* values, int count);
 bool cpuHasAvx2() noexcept;
 #endif
-
-// The widest kernel this CPU runs, chosen once when the library loads.
-TargetKernel widestTargetKernel() noexcept;
 } // namespace tarvo::detail

@@ -12,11 +12,6 @@ std::vector<FirKernelCase> firKernels()
     return all;
 }
 
-void PrintTo(const FirKernelCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 std::vector<PathKernelCase> pathKernels()
 {
     std::vector<PathKernelCase> all { { "plain", { detail::firPlain, detail::targetsPlain }, true } };
@@ -25,10 +20,5 @@ std::vector<PathKernelCase> pathKernels()
     all.push_back({ "avx2", { detail::firAvx, detail::targetsAvx2 }, detail::cpuHasAvx2() });
 #endif
     return all;
-}
-
-void PrintTo(const PathKernelCase& c, std::ostream* os)
-{
-    *os << c.name;
 }
 } // namespace tarvo::test

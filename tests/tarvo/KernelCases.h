@@ -10,27 +10,28 @@
 
 namespace tarvo::test
 {
-// Every low-pass kernel of this build, with whether this CPU can run it.
-struct FirKernelCase
+// A kernel, or a set of kernels, of this build, with whether this CPU can run it.
+template <class Kernel>
+struct KernelCase
 {
     const char* name;
-    detail::FirKernel kernel;
+    Kernel kernel;
     bool runsHere;
 };
 
+template <class Kernel>
+void PrintTo(const KernelCase<Kernel>& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Every low-pass kernel.
+using FirKernelCase = KernelCase<detail::FirKernel>;
 std::vector<FirKernelCase> firKernels();
-void PrintTo(const FirKernelCase& c, std::ostream* os);
 
 // Every set of kernels of one lane width the chunked path can run with.
-struct PathKernelCase
-{
-    const char* name;
-    detail::PathKernels kernels;
-    bool runsHere;
-};
-
+using PathKernelCase = KernelCase<detail::PathKernels>;
 std::vector<PathKernelCase> pathKernels();
-void PrintTo(const PathKernelCase& c, std::ostream* os);
 
 // Names the instances of a suite over either kind of case.
 template <class Case>

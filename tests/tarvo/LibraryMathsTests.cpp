@@ -76,35 +76,32 @@ std::vector<std::pair<std::string, Params>> everySetting()
     return all;
 }
 
-constexpr int kSeconds = 2;
-constexpr int kSamples = kSeconds * 48000;
+constexpr int kSamples = 2 * 48000;
 
 // Every mode, side-chain and low cut, with and without make-up gain, over long
-// renders of music-like material: the model's own maths give the C library's
-// output within 1e-6, relative to the output where that exceeds 1.
-TEST(LibraryMaths, OutputWithinOneMillionthOnMusic)
+// renders: on music-like material the model's own maths give the C library's
+// output within 1e-6, relative to the output where that exceeds 1; over
+// levels from -140 to +6 dBFS, silence, tone bursts, noise and DC, the gain
+// the two compute differs by no more than 1e-6 of itself.
+TEST(LibraryMaths, WithinOneMillionthOfTheCLibrary)
 {
-    const Stereo music = tarvo::test::programme(kSamples, 7);
-    const Stereo key = tarvo::test::varied(kSamples, 32);
-    for (const auto& [name, p] : everySetting())
+    struct Material
     {
-        const Difference d = compare(p, music, p.sidechainExt ? &key : nullptr);
-        EXPECT_LE(d.output, 1e-6) << name;
-        EXPECT_GT(d.reduction, 1.0f) << name << ": the render must compress";
-    }
-}
-
-// Over levels from -140 to +6 dBFS, silence, tone bursts, noise and DC, the
-// gain the two compute differs by no more than 1e-6 of itself.
-TEST(LibraryMaths, GainWithinOneMillionthOverEveryLevel)
-{
-    const Stereo input = tarvo::test::varied(kSamples, 31);
+        const char* name;
+        Stereo input;
+        double Difference::*measure;
+    };
+    const Material materials[] = {
+        { "music, output", tarvo::test::programme(kSamples, 7), &Difference::output },
+        { "every level, gain", tarvo::test::varied(kSamples, 31), &Difference::gain },
+    };
     const Stereo key = tarvo::test::varied(kSamples, 32);
-    for (const auto& [name, p] : everySetting())
-    {
-        const Difference d = compare(p, input, p.sidechainExt ? &key : nullptr);
-        EXPECT_LE(d.gain, 1e-6) << name;
-        EXPECT_GT(d.reduction, 1.0f) << name << ": the render must compress";
-    }
+    for (const Material& material : materials)
+        for (const auto& [name, p] : everySetting())
+        {
+            const Difference d = compare(p, material.input, p.sidechainExt ? &key : nullptr);
+            EXPECT_LE(d.*material.measure, 1e-6) << material.name << ", " << name;
+            EXPECT_GT(d.reduction, 1.0f) << material.name << ", " << name << ": the render must compress";
+        }
 }
 } // namespace

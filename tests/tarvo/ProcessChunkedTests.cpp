@@ -204,7 +204,7 @@ TEST_P(ProcessChunked, MatchesTheInOrderLoopBitForBit)
             std::vector<float> refR(main.right.begin() + at, main.right.begin() + at + n);
             std::vector<float> outL = refL, outR = refR;
             tarvo::detail::processInOrder(reference, refL.data(), refR.data(), scLeft, scRight, n);
-            tarvo::detail::processChunked(chunked, outL.data(), outR.data(), scLeft, scRight, n, GetParam().kernels);
+            tarvo::detail::processChunked(chunked, outL.data(), outR.data(), scLeft, scRight, n, GetParam().kernel);
 
             ASSERT_TRUE(sameBits(outL, refL)) << s.name << ", block " << b;
             ASSERT_TRUE(sameBits(outR, refR)) << s.name << ", block " << b;
