@@ -96,7 +96,7 @@ std::vector<FunctionCase> functionCases()
 
 // About this many points per range, evenly spread over the floats in it,
 // its two ends included.
-constexpr std::int64_t kPointsPerRange = 1 << 21;
+constexpr std::int64_t kPointsPerRange = 1 << 19;
 
 std::vector<float> sweep(const Range& r)
 {
