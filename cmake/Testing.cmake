@@ -6,7 +6,7 @@ include(GoogleTest)
 # framework's message manager; otherwise it is plain C++ with GoogleTest's main.
 # DISPLAY: as JUCE, for tests that show editors in windows and drive them through
 # their peers: it links the stand-in host, needs an X display (the test script runs
-# ctest under xvfb-run) and carries the label "display".
+# ctest under xvfb-run) and carries the label "display"; like SERIAL, each runs alone.
 # SERIAL: each test runs with no other test beside it: tests that need the display's
 # keyboard focus or an open popup menu, which another test's window would take.
 function(orvel_add_test name)
@@ -28,7 +28,9 @@ function(orvel_add_test name)
     endif()
     # An empty LABELS value would swallow the next property's name.
     set(properties TIMEOUT 300)
-    if(T_SERIAL)
+    # Windows of tests running side by side on one X server take each other's
+    # pointer and focus: display tests run alone.
+    if(T_SERIAL OR T_DISPLAY)
         list(APPEND properties RUN_SERIAL TRUE)
     endif()
     if(T_LABELS)
