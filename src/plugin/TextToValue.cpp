@@ -97,7 +97,8 @@ private:
 
 std::optional<double> leadingNumber(const juce::String& text)
 {
-    auto p = text.trimStart().getCharPointer();
+    const auto trimmed = text.trimStart(); // p points into it
+    auto p = trimmed.getCharPointer();
     const auto start = p;
     if (*p == '+' || *p == '-')
         ++p;

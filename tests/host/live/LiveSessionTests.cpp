@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -73,15 +75,16 @@ struct Session : testing::Test
 
 TEST_F(Session, ClosingStopsTheTimerFirstDeletesControlsOnThePanelAndKeepsTheProcessor)
 {
-    host::LiveSession session(*instance, silence, false, 512);
-    ASSERT_TRUE(session.isOpen());
+    std::optional<host::LiveSession> session; // ended before the instance goes
+    session.emplace(*instance, silence, false, 512);
+    ASSERT_TRUE(session->isOpen());
     host::runMessageLoopFor(100);
-    auto& editor = dynamic_cast<OrvlAudioProcessorEditor&>(session.editor());
+    auto& editor = dynamic_cast<OrvlAudioProcessorEditor&>(session->editor());
     ASSERT_TRUE(timerRunning(editor));
 
     DeletionWatch watch(log, editor);
-    session.window().setName("window");
-    watch.watch(session.window());
+    session->window().setName("window");
+    watch.watch(session->window());
     watch.watch(editor);
     editor.panel.setName("panel");
     editor.header.setName("header");
@@ -90,8 +93,8 @@ TEST_F(Session, ClosingStopsTheTimerFirstDeletesControlsOnThePanelAndKeepsThePro
     for (auto* control : editor.panel.getChildren())
         watch.watch(*control);
 
-    session.close();
-    EXPECT_FALSE(session.isOpen());
+    session->close();
+    EXPECT_FALSE(session->isOpen());
     for (const auto& problem : watch.problems)
         ADD_FAILURE() << problem;
 
@@ -103,12 +106,13 @@ TEST_F(Session, ClosingStopsTheTimerFirstDeletesControlsOnThePanelAndKeepsThePro
     EXPECT_FALSE(order.contains("processor"));
     EXPECT_EQ(instance->processor().getActiveEditor(), nullptr);
 
-    // The audio thread has stopped with the session.
-    const auto blocks = session.playback().blocksPlayed();
+    // The audio thread has stopped with the session->
+    const auto blocks = session->playback().blocksPlayed();
     EXPECT_GT(blocks, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(session.playback().blocksPlayed(), blocks);
+    EXPECT_EQ(session->playback().blocksPlayed(), blocks);
 
+    session.reset();
     instance.reset();
     EXPECT_EQ(log.back(), "processor");
 }
