@@ -1,6 +1,8 @@
 #include "InstanceSettings.h"
 
+#include "RemoveOnInterrupt.h"
 #include "host/Parameters.h"
+#include "presets/FileReplacement.h"
 
 namespace cli
 {
@@ -54,6 +56,19 @@ juce::Result InstanceSettings::applyTo(host::Instance& instance) const
         if (result.failed())
             return result;
     }
+    return juce::Result::ok();
+}
+juce::Result writeState(const juce::File& file, const juce::MemoryBlock& chunk)
+{
+    orvel::FileReplacement replacement(file);
+    {
+        const RemoveOnInterrupt cleanup(replacement.temporary());
+        const auto out = replacement.createStream();
+        out->write(chunk.getData(), chunk.getSize());
+    }
+    if (!replacement.swapIn())
+        return juce::Result::fail(file.getFullPathName() + ": cannot write the state file; "
+                                  + (file.existsAsFile() ? "the old file is kept" : "nothing was written"));
     return juce::Result::ok();
 }
 } // namespace cli

@@ -24,4 +24,6 @@ struct InstanceSettings
 
 // A path as the user wrote it, relative to the working folder.
 juce::File fileArg(const juce::String& path);
+// Writes a state chunk through a temporary, so a failed write keeps the old file.
+juce::Result writeState(const juce::File& file, const juce::MemoryBlock& chunk);
 } // namespace cli

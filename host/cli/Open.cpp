@@ -155,11 +155,8 @@ int open(const juce::StringArray& args)
             return fail(written.getErrorMessage());
     }
     if (job.saveState != juce::File())
-    {
-        const auto chunk = instance.saveState();
-        if (!job.saveState.replaceWithData(chunk.getData(), chunk.getSize()))
-            return fail(job.saveState.getFullPathName() + ": cannot write the state file");
-    }
+        if (const auto written = writeState(job.saveState, instance.saveState()); written.failed())
+            return fail(written.getErrorMessage());
 
     std::cout << "Played " << juce::String(played, 1) << " s"
               << (job.input != juce::File() ? " of " + job.input.getFullPathName() : juce::String(" of silence"))

@@ -104,20 +104,6 @@ juce::Result openInput(const juce::File& file, std::unique_ptr<host::AudioFileSo
     return opened;
 }
 
-juce::Result writeState(const juce::File& file, const juce::MemoryBlock& chunk)
-{
-    orvel::FileReplacement replacement(file);
-    {
-        const RemoveOnInterrupt cleanup(replacement.temporary());
-        const auto out = replacement.createStream();
-        out->write(chunk.getData(), chunk.getSize());
-    }
-    if (!replacement.swapIn())
-        return juce::Result::fail(file.getFullPathName() + ": cannot write the state file; "
-                                  + (file.existsAsFile() ? "the old file is kept" : "nothing was written"));
-    return juce::Result::ok();
-}
-
 juce::String db(float value)
 {
     return juce::String(value, 1);
