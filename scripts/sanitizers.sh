@@ -4,7 +4,8 @@
 # ORVEL_FUZZ_SECONDS (default 30) each:
 #   build-asan  every test but the fuzz targets, default compiler
 #   build-fuzz  clang with libFuzzer, ctest -L fuzz
-# Both parts always run; the script fails when either did.
+# Both parts always run; the script fails when either did. ORVEL_WARNINGS_AS_ERRORS
+# as for scripts/test.sh.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -13,11 +14,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 bash "$root/scripts/setup.sh"
+werror="-DORVEL_WARNINGS_AS_ERRORS=${ORVEL_WARNINGS_AS_ERRORS:-OFF}"
 
 suite() {
     local build="$root/build-asan"
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZERS=$sanitizers \
-          -DORVEL_BUILD_BENCHMARKS=OFF >/dev/null &&
+          -DORVEL_BUILD_BENCHMARKS=OFF "$werror" >/dev/null &&
     cmake --build "$build" --parallel "$jobs" &&
     # The display tests show editors in windows, on a virtual X server of their own.
     xvfb-run -a -s "-screen 0 2560x1600x24" \
@@ -29,7 +31,7 @@ fuzzers() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORVEL_SANITIZERS=$sanitizers \
           -DORVEL_FUZZ=ON -DORVEL_FUZZ_SECONDS="${ORVEL_FUZZ_SECONDS:-30}" \
-          -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCHMARKS=OFF >/dev/null &&
+          -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCHMARKS=OFF "$werror" >/dev/null &&
     cmake --build "$build" --parallel "$jobs" &&
     ctest --test-dir "$build" --output-on-failure --parallel 3 --label-regex fuzz
 }

@@ -2,15 +2,17 @@
 # Sets up from nothing, builds everything and runs the whole test suite: the
 # main build, then the thread tests under ThreadSanitizer, then the suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer with the fuzz targets.
-# ORVEL_QUICK=1 runs the main build's tests only.
+# ORVEL_QUICK=1 runs the main build's tests only. ORVEL_WARNINGS_AS_ERRORS=ON
+# fails every build on a warning in the project's own sources (CI sets it).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
 bash "$root/scripts/setup.sh"
+werror="-DORVEL_WARNINGS_AS_ERRORS=${ORVEL_WARNINGS_AS_ERRORS:-OFF}"
 
 build="${ORVEL_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 # Display tests (label display) show editors in windows: the suite runs on a virtual
 # X server of its own, with the pointer resting below the tallest editor.
@@ -45,7 +47,7 @@ fi
 
 tsan="$root/build-tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZERS=thread \
-      -DORVEL_BUILD_BENCHMARKS=OFF >/dev/null
+      -DORVEL_BUILD_BENCHMARKS=OFF "$werror" >/dev/null
 cmake --build "$tsan" --parallel "$jobs"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --test-dir "$tsan" --output-on-failure --parallel "$jobs" --label-regex threads
