@@ -8,8 +8,9 @@ build="${ORVEL_BUILD_DIR:-$root/build}"
 out="$root/out"
 
 bash "$root/scripts/setup.sh"
+source "$root/scripts/configure.sh"
 echo "== building orvel in $build (the first build compiles the framework: a few minutes)"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configure_tree "$build"
 cmake --build "$build" --parallel --target orvel
 
 orvel="$build/host/orvel"

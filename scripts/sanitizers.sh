@@ -14,12 +14,11 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
 bash "$root/scripts/setup.sh"
-werror="-DORVEL_WARNINGS_AS_ERRORS=${ORVEL_WARNINGS_AS_ERRORS:-OFF}"
+source "$root/scripts/configure.sh"
 
 suite() {
     local build="$root/build-asan"
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZERS=$sanitizers \
-          -DORVEL_BUILD_BENCHMARKS=OFF "$werror" >/dev/null &&
+    configure_tree "$build" -DORVEL_SANITIZERS=$sanitizers -DORVEL_BUILD_BENCHMARKS=OFF &&
     cmake --build "$build" --parallel "$jobs" &&
     # The display tests show editors in windows, on a virtual X server of their own.
     xvfb-run -a -s "-screen 0 2560x1600x24" \
@@ -28,10 +27,9 @@ suite() {
 
 fuzzers() {
     local build="$root/build-fuzz"
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DORVEL_SANITIZERS=$sanitizers \
-          -DORVEL_FUZZ=ON -DORVEL_FUZZ_SECONDS="${ORVEL_FUZZ_SECONDS:-30}" \
-          -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCHMARKS=OFF "$werror" >/dev/null &&
+    configure_tree "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+          -DORVEL_SANITIZERS=$sanitizers -DORVEL_FUZZ=ON -DORVEL_FUZZ_SECONDS="${ORVEL_FUZZ_SECONDS:-30}" \
+          -DORVEL_BUILD_TESTS=OFF -DORVEL_BUILD_BENCHMARKS=OFF &&
     cmake --build "$build" --parallel "$jobs" &&
     ctest --test-dir "$build" --output-on-failure --parallel 3 --label-regex fuzz
 }

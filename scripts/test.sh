@@ -9,10 +9,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
 bash "$root/scripts/setup.sh"
-werror="-DORVEL_WARNINGS_AS_ERRORS=${ORVEL_WARNINGS_AS_ERRORS:-OFF}"
+source "$root/scripts/configure.sh"
 
 build="${ORVEL_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
+configure_tree "$build"
 cmake --build "$build" --parallel "$jobs"
 # Display tests (label display) show editors in windows: the suite runs on a virtual
 # X server of its own, with the pointer resting below the tallest editor.
@@ -46,8 +46,7 @@ fi
 [[ "${ORVEL_QUICK:-0}" == 1 ]] && exit 0
 
 tsan="$root/build-tsan"
-cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZERS=thread \
-      -DORVEL_BUILD_BENCHMARKS=OFF "$werror" >/dev/null
+configure_tree "$tsan" -DORVEL_SANITIZERS=thread -DORVEL_BUILD_BENCHMARKS=OFF
 cmake --build "$tsan" --parallel "$jobs"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --test-dir "$tsan" --output-on-failure --parallel "$jobs" --label-regex threads

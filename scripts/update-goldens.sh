@@ -8,7 +8,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${ORVEL_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+source "$root/scripts/configure.sh"
+configure_tree "$build"
 cmake --build "$build" --parallel "$(nproc)" --target editor_golden_tests editor_presets_golden_tests
 mkdir -p "$root/tests/editor/golden" "$root/tests/editor/presets/golden"
 ORVEL_UPDATE_GOLDENS=1 "$build/tests/editor/editor_golden_tests" --gtest_filter='Editor/Golden.*'
