@@ -2,11 +2,12 @@
 # Sets up from nothing, builds everything and runs the whole test suite: the
 # main build, then the thread tests under ThreadSanitizer, then the suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer with the fuzz targets.
-# ORVEL_QUICK=1 runs the main build's tests only. ORVEL_WARNINGS_AS_ERRORS=ON
-# fails every build on a warning in the project's own sources (CI sets it).
+# ORVEL_QUICK=1 runs the main build's tests only; ORVEL_JOBS caps the parallel
+# jobs. ORVEL_WARNINGS_AS_ERRORS=ON fails every build on a warning in the
+# project's own sources (CI sets it).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc)
+jobs=${ORVEL_JOBS:-$(nproc)}
 
 bash "$root/scripts/setup.sh"
 source "$root/scripts/configure.sh"
