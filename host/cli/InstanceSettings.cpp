@@ -1,5 +1,6 @@
 #include "InstanceSettings.h"
 
+#include "Commands.h"
 #include "RemoveOnInterrupt.h"
 #include "host/Parameters.h"
 #include "presets/FileReplacement.h"
@@ -18,7 +19,12 @@ bool InstanceSettings::take(const juce::String& option, Arguments& args)
     else if (option == "--state")
         state = fileArg(args.valueOf(option));
     else if (option == "--preset")
+    {
+        // An empty name would otherwise pass as no preset at all, and the command as a success.
         preset = args.valueOf(option);
+        if (preset.isEmpty())
+            throw UsageError { "--preset needs the name of a preset" };
+    }
     else
         return false;
     return true;

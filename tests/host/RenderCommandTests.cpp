@@ -221,4 +221,16 @@ TEST_F(RenderCommand, ReportsBadInputClearlyAndLeavesNoOutput)
         EXPECT_EQ(listing(), before) << c.args.joinIntoString(" "); // nothing left beside the inputs
     }
 }
+
+// A script that builds its arguments can pass an empty name: that is not "no preset".
+TEST_F(RenderCommand, RefusesAnEmptyPresetName)
+{
+    const auto good = write("good.wav", host::makeDrumLoop(48000.0, 0.1));
+    const auto out = dir.getChildFile("out.wav");
+    const auto run = testsupport::runOrvelInShell("render '" + good.getFullPathName() + "' '" + out.getFullPathName()
+                                                  + "' --preset ''");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_TRUE(run.output.contains("--preset needs the name of a preset")) << run.output;
+    EXPECT_FALSE(out.exists());
+}
 } // namespace

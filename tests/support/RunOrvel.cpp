@@ -30,4 +30,9 @@ CommandRun runOrvelWith(const juce::StringArray& environment, const juce::String
     command.addArray(args);
     return run(command);
 }
+
+CommandRun runOrvelInShell(const juce::String& arguments)
+{
+    return run({ "sh", "-c", juce::String("exec '") + ORVEL_EXE + "' " + arguments });
+}
 } // namespace testsupport
