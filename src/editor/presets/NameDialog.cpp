@@ -5,13 +5,26 @@
 
 using hdrlen::nk;
 
+namespace
+{
+// A family that is not installed (here "Helvetica Neue" on a machine without it)
+// gives a font with no metrics: ascent 0, all of its height descent. The field sets
+// each line's baseline at its top minus that descent, so the text would sit a whole
+// ascent above its box. It measures with the face the text falls back to instead.
+juce::Font fieldFont()
+{
+    const auto font = hdrlen::uiFont(nk(30));
+    return font.getTypefacePtr() != nullptr ? font : font.findSuitableFontForText("A");
+}
+} // namespace
+
 NameDialog::NameDialog() : saveButton("SAVE"), cancelButton("CANCEL")
 {
     addAndMakeVisible(field);
     addAndMakeVisible(saveButton);
     addAndMakeVisible(cancelButton);
 
-    field.setFont(hdrlen::uiFont(nk(30)));
+    field.setFont(fieldFont());
     field.setColour(juce::TextEditor::backgroundColourId, hdr::box);
     field.setColour(juce::TextEditor::textColourId, hdr::white);
     field.setColour(juce::TextEditor::outlineColourId, hdr::boxEdge);

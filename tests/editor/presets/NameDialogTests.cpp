@@ -4,6 +4,7 @@
 #include "host/editor/MessageLoop.h"
 #include "editor/look/Colours.h"
 #include "editor/presets/NameDialog.h"
+#include "editor/presets/PixelBounds.h"
 
 namespace
 {
@@ -125,6 +126,22 @@ TEST_F(DialogTest, SaveWithoutACallbackOnlyCloses)
     dialog.saveButton.triggerClick();
     host::dispatchPendingMessages();
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The typed text sits in the middle of its box. "Helvetica Neue" is not installed
+// here, and a face without metrics of its own once put the text a whole ascent
+// above the box, over the title.
+TEST_F(DialogTest, TheTypedTextSitsInTheMiddleOfItsBox)
+{
+    dialog.field.setText("Vocal take");
+    const auto image = dialog.createComponentSnapshot(dialog.getLocalBounds(), true, 1.0f);
+    const auto box = dialog.field.getBounds();
+    // Only the text's solid strokes have its exact colour: the title's ink is darker.
+    const auto ink = boundsWhere(image, box.expanded(0, 40), [](auto c) { return c == hdr::white; });
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(box.reduced(1).contains(ink)) << ink.toString() << " in " << box.toString();
+    EXPECT_NEAR(ink.getCentreY(), box.getCentreY(), 4) << ink.toString();
+    EXPECT_NEAR(ink.getCentreX(), box.getCentreX(), 3) << ink.toString();
 }
 
 TEST_F(DialogTest, DimsThePanelAroundADarkBoxWithItsTitle)
