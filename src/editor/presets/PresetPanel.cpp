@@ -238,7 +238,9 @@ void PresetPanel::paintRow(juce::Graphics& g, int index, const juce::String& cur
             }
             g.setColour(isCurrent ? white : hdr::ink);
             g.setFont(rowFont);
-            const float margin = row.isUser ? nk(72) : nk(16);
+            // A user preset's name ends at its delete zone; while the row is armed, where
+            // the area of DELETE? begins, 96k further left, so the word never covers it.
+            const float margin = ! row.isUser ? nk(16) : armed ? nk(72) + nk(96) : nk(72);
             const float tw = juce::jmax(0.0f, juce::jmax(0.0f, w - nk(52)) - margin);
             g.drawText(row.text, juce::Rectangle<float>(x + nk(52), top, tw, h), juce::Justification::centredLeft,
                        true);

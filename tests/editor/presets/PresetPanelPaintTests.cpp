@@ -1,6 +1,7 @@
 #include "editor/presets/BrowserFixture.h"
 
 #include "editor/look/Colours.h"
+#include "editor/presets/PixelBounds.h"
 
 namespace
 {
@@ -169,5 +170,26 @@ TEST_F(BrowserPaintTest, LongNamesEndWithAnEllipsisShortOfTheirMargin)
     EXPECT_LE(cut.getRight(), shown(factory).getRight() - 16 * k + 1);
     EXPECT_TRUE(uitest::endsWithEllipsis(narrow, textArea(factory), pp::fill));
     EXPECT_FALSE(uitest::endsWithEllipsis(image, textArea(factory), pp::fill)) << "it fits the wide list";
+}
+
+TEST_F(BrowserPaintTest, AnArmedRowsLongNameEndsBeforeDelete)
+{
+    const juce::String longName = "Drums, bright, for the chorus and the bridge";
+    saveUsers({ longName.toRawUTF8() });
+    presets.load("Default");
+    open();
+    const int row = indexOf(longName);
+    press(inRow(longName, 0.99f));
+    ASSERT_EQ(browser.confirmRow, row);
+
+    const auto image = uitest::paintOnly(browser);
+    const auto area = textArea(row);
+    const auto name = boundsWhere(image, area, [](auto c) { return near(c, hdr::ink); });
+    const auto word = boundsWhere(image, area, [](auto c) { return near(c, pp::danger); });
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_FALSE(word.isEmpty());
+    EXPECT_LT(name.getRight() + 8, word.getX()) << "the name " << name.toString() << ", DELETE? " << word.toString();
+    const auto tint = pp::fill.overlaidWith(pp::danger.withAlpha((juce::uint8) 0x29));
+    EXPECT_TRUE(uitest::endsWithEllipsis(image, area.withRight(word.getX() - 1), tint));
 }
 } // namespace
