@@ -53,5 +53,6 @@ BENCHMARK_CAPTURE(firKernel, plain, tarvo::detail::firPlain, true)->Name("fir/pl
 #if TARVO_X86_64
 BENCHMARK_CAPTURE(firKernel, sse2, tarvo::detail::firSse2, true)->Name("fir/sse2");
 BENCHMARK_CAPTURE(firKernel, avx, tarvo::detail::firAvx, tarvo::detail::cpuHasAvx())->Name("fir/avx");
+BENCHMARK_CAPTURE(firKernel, avx512, tarvo::detail::firAvx512, tarvo::detail::cpuHasAvx512())->Name("fir/avx512");
 #endif
 } // namespace

@@ -20,6 +20,12 @@ void process(tarvo::Model& m, float* l, float* r, const float* scL, const float*
 }
 
 #if TARVO_X86_64
+// The paths of CPUs without AVX-512, and without any AVX.
+void avx2(tarvo::Model& m, float* l, float* r, const float* scL, const float* scR, int n)
+{
+    tarvo::detail::processChunked(m, l, r, scL, scR, n, { tarvo::detail::firAvx, tarvo::detail::targetsAvx2 });
+}
+
 void sse2(tarvo::Model& m, float* l, float* r, const float* scL, const float* scR, int n)
 {
     tarvo::detail::processChunked(m, l, r, scL, scR, n, { tarvo::detail::firSse2, tarvo::detail::targetsSse2 });
@@ -104,6 +110,7 @@ const bool registered = [] {
         { "reference", reference },
         { "process", process },
 #if TARVO_X86_64
+        { "avx2", avx2 },
         { "sse2", sse2 },
 #endif
     };

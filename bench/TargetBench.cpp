@@ -34,5 +34,7 @@ BENCHMARK_CAPTURE(targetKernel, plain, tarvo::detail::targetsPlain, true)->Name(
 #if TARVO_X86_64
 BENCHMARK_CAPTURE(targetKernel, sse2, tarvo::detail::targetsSse2, true)->Name("targets/sse2");
 BENCHMARK_CAPTURE(targetKernel, avx2, tarvo::detail::targetsAvx2, tarvo::detail::cpuHasAvx2())->Name("targets/avx2");
+BENCHMARK_CAPTURE(targetKernel, avx512, tarvo::detail::targetsAvx512, tarvo::detail::cpuHasAvx512())
+    ->Name("targets/avx512");
 #endif
 } // namespace

@@ -20,7 +20,9 @@ void firPlain(const float* taps, int numTaps, const float* xL, const float* xR, 
 #if TARVO_X86_64
 void firSse2(const float* taps, int numTaps, const float* xL, const float* xR, float* yL, float* yR, int count);
 void firAvx(const float* taps, int numTaps, const float* xL, const float* xR, float* yL, float* yR, int count);
+void firAvx512(const float* taps, int numTaps, const float* xL, const float* xR, float* yL, float* yR, int count);
 bool cpuHasAvx() noexcept;
+bool cpuHasAvx512() noexcept;
 #endif
 
 // The widest kernel this CPU runs, chosen once when the library loads.

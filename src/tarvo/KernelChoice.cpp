@@ -7,6 +7,8 @@ namespace
 PathKernels pickWidest() noexcept
 {
 #if TARVO_X86_64
+    if (cpuHasAvx512())
+        return { firAvx512, targetsAvx512 };
     return { cpuHasAvx() ? firAvx : firSse2, cpuHasAvx2() ? targetsAvx2 : targetsSse2 };
 #else
     return { firPlain, targetsPlain };

@@ -11,7 +11,7 @@ namespace tarvo::detail
 // bit for bit.
 void processInOrder(Model& m, float* left, float* right, const float* scLeft, const float* scRight, int numSamples) noexcept;
 
-// The kernels of one lane width: plain, SSE2 or AVX2.
+// The kernels of one lane width: plain, SSE2, AVX2 or AVX-512.
 struct PathKernels
 {
     FirKernel fir;

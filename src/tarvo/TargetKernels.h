@@ -16,6 +16,7 @@ void targetsPlain(const TargetLaw& law, float* values, int count);
 #if TARVO_X86_64
 void targetsSse2(const TargetLaw& law, float* values, int count);
 void targetsAvx2(const TargetLaw& law, float* values, int count);
+void targetsAvx512(const TargetLaw& law, float* values, int count);
 bool cpuHasAvx2() noexcept;
 #endif
 } // namespace tarvo::detail

@@ -20,7 +20,7 @@ TEST_P(FirKernels, MatchTheRingBitForBit)
         GTEST_SKIP() << "this CPU lacks " << GetParam().name;
     std::mt19937 random(5);
     std::uniform_real_distribution<float> value(-1.0f, 1.0f);
-    for (int numTaps : { 1, 9, 16, 215, 512 })
+    for (int numTaps : { 1, 9, 16, 47, 48, 49, 215, 512 })
         for (int count : { 0, 1, 3, 4, 7, 8, 15, 16, 17, 31, 32, 33, 63, 100, 128 })
         {
             tarvo::detail::FirLowpass ring;
@@ -65,7 +65,10 @@ TEST(FirKernelChoice, TheWidestIsOneThisCpuRuns)
 {
     const tarvo::detail::FirKernel widest = tarvo::detail::widestFirKernel();
 #if TARVO_X86_64
-    EXPECT_EQ(widest, tarvo::detail::cpuHasAvx() ? tarvo::detail::firAvx : tarvo::detail::firSse2);
+    const tarvo::detail::FirKernel expected = tarvo::detail::cpuHasAvx512() ? tarvo::detail::firAvx512
+                                              : tarvo::detail::cpuHasAvx()  ? tarvo::detail::firAvx
+                                                                            : tarvo::detail::firSse2;
+    EXPECT_EQ(widest, expected);
 #else
     EXPECT_EQ(widest, tarvo::detail::firPlain);
 #endif

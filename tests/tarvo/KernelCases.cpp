@@ -8,6 +8,7 @@ std::vector<FirKernelCase> firKernels()
 #if TARVO_X86_64
     all.push_back({ "sse2", detail::firSse2, true });
     all.push_back({ "avx", detail::firAvx, detail::cpuHasAvx() });
+    all.push_back({ "avx512", detail::firAvx512, detail::cpuHasAvx512() });
 #endif
     return all;
 }
@@ -18,6 +19,7 @@ std::vector<PathKernelCase> pathKernels()
 #if TARVO_X86_64
     all.push_back({ "sse2", { detail::firSse2, detail::targetsSse2 }, true });
     all.push_back({ "avx2", { detail::firAvx, detail::targetsAvx2 }, detail::cpuHasAvx2() });
+    all.push_back({ "avx512", { detail::firAvx512, detail::targetsAvx512 }, detail::cpuHasAvx512() });
 #endif
     return all;
 }

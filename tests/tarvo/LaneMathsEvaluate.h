@@ -44,7 +44,8 @@ using Evaluator = void (*)(MathFunction function, const float* in, float* out, i
 void evaluatePlain(MathFunction function, const float* in, float* out, int count);
 #if TARVO_X86_64
 void evaluateSse2(MathFunction function, const float* in, float* out, int count);
-// Built for AVX2: call only when the CPU has it.
+// Built for AVX2 and AVX-512: call only when the CPU has them.
 void evaluateAvx2(MathFunction function, const float* in, float* out, int count);
+void evaluateAvx512(MathFunction function, const float* in, float* out, int count);
 #endif
 } // namespace tarvo::test

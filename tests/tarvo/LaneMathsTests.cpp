@@ -119,6 +119,24 @@ std::vector<float> run(tarvo::test::Evaluator evaluator, MathFunction f, const s
     return ys;
 }
 
+struct VectorLanes
+{
+    const char* name;
+    tarvo::test::Evaluator evaluator;
+    bool runsHere;
+};
+
+std::vector<VectorLanes> vectorLanes()
+{
+#if TARVO_X86_64
+    return { { "SSE2", tarvo::test::evaluateSse2, true },
+             { "AVX2", tarvo::test::evaluateAvx2, tarvo::detail::cpuHasAvx2() },
+             { "AVX-512", tarvo::test::evaluateAvx512, tarvo::detail::cpuHasAvx512() } };
+#else
+    return {};
+#endif
+}
+
 // Within 2 ulp of the correctly rounded result, which the double result
 // rounded to float gives, and the same bits on every lane width.
 TEST(LaneMaths, WithinTwoUlpOfTheCorrectlyRoundedResultOnEveryLaneWidth)
@@ -142,16 +160,13 @@ TEST(LaneMaths, WithinTwoUlpOfTheCorrectlyRoundedResultOnEveryLaneWidth)
             }
             EXPECT_LE(worst, 2) << c.name << " over " << r.what << ", worst at " << worstAt;
 
-#if TARVO_X86_64
             const std::size_t bytes = xs.size() * sizeof(float);
-            EXPECT_EQ(std::memcmp(run(tarvo::test::evaluateSse2, c.function, xs).data(), plain.data(), bytes), 0)
-                << c.name << " over " << r.what << ", SSE2";
-            if (tarvo::detail::cpuHasAvx2())
-            {
-                EXPECT_EQ(std::memcmp(run(tarvo::test::evaluateAvx2, c.function, xs).data(), plain.data(), bytes), 0)
-                    << c.name << " over " << r.what << ", AVX2";
-            }
-#endif
+            for (const VectorLanes& lanes : vectorLanes())
+                if (lanes.runsHere)
+                {
+                    EXPECT_EQ(std::memcmp(run(lanes.evaluator, c.function, xs).data(), plain.data(), bytes), 0)
+                        << c.name << " over " << r.what << ", " << lanes.name;
+                }
         }
 }
 
