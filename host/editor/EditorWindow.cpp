@@ -12,6 +12,8 @@ constexpr int betweenGestures = 1000;
 // Well within it: the second press of a double click.
 constexpr int withinDoubleClick = 80;
 constexpr int withinGesture = 10;
+// How long the window may take to be shown and focused by the server.
+constexpr juce::uint32 focusTimeout = 3000;
 
 const juce::ModifierKeys leftButton { juce::ModifierKeys::leftButtonModifier };
 } // namespace
@@ -25,7 +27,24 @@ EditorWindow::EditorWindow(juce::Component& editor, int desktopStyleFlags)
     view.setTopLeftPosition(0, 0);
     view.setVisible(true);
     view.addToDesktop(desktopStyleFlags);
+    takeFocus();
+}
+
+// A host's window is the active one when a user works in it. With no window
+// manager the window has to take the focus itself, and the server grants it
+// only once the window is mapped, some time after it was created: until then
+// menus close at once, seeing an inactive application, and text fields take
+// no keys.
+void EditorWindow::takeFocus()
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + focusTimeout;
     dispatchPendingMessages();
+    while (!peer().isFocused() && juce::Time::getMillisecondCounter() < deadline)
+    {
+        peer().grabFocus();
+        juce::Thread::sleep(5);
+        dispatchPendingMessages();
+    }
 }
 
 EditorWindow::~EditorWindow()

@@ -40,6 +40,7 @@ public:
     void wheel(juce::Point<float> design, float deltaY);
 
 private:
+    void takeFocus();
     void send(juce::Point<float> design, juce::ModifierKeys mods, int millisecondsLater);
 
     juce::Component& view;
