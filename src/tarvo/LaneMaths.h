@@ -150,9 +150,11 @@ template <class F>
 TARVO_FORCE_INLINE F log1pOfPositive(F y) noexcept
 {
     // u = 1 + y rounded, and exactly what the rounding lost (Fast2Sum, with
-    // the larger operand first).
-    const F u = y + 1.0f;
-    const F lost = select(y > F(1.0f), F(1.0f) - (u - y), y - (u - 1.0f));
+    // the larger operand first; a NaN is both).
+    const F larger = max(F(1.0f), y);
+    const F smaller = min(F(1.0f), y);
+    const F u = larger + smaller;
+    const F lost = smaller - (u - larger);
     const LogParts<F> parts = logPartsOf(u);
     const F tail = logTail(parts.f) + lost / u + parts.e * kLn2Low;
     return parts.f + tail + parts.e * kLn2High;

@@ -75,4 +75,9 @@ struct Float
     }
     friend Int<F> bitsOf(Float x) noexcept { return { bitsOf(x.lo), bitsOf(x.hi) }; }
 };
+
+// Four vectors side by side: the target stage's chains are long enough that
+// two still leave the units idle.
+template <class F>
+using Fourfold = Float<Float<F>>;
 } // namespace tarvo::detail::twice

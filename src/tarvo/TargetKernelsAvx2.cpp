@@ -12,7 +12,7 @@ namespace tarvo::detail
 {
 void targetsAvx2(const TargetLaw& law, float* values, int count)
 {
-    targetsOverLanes<twice::Float<avx2::Float>>(law, values, count);
+    targetsOverLanes<twice::Fourfold<avx2::Float>>(law, values, count);
     _mm256_zeroupper();
 }
 } // namespace tarvo::detail

@@ -11,7 +11,7 @@ namespace tarvo::detail
 {
 void targetsAvx512(const TargetLaw& law, float* values, int count)
 {
-    targetsOverLanes<twice::Float<avx512::Float>>(law, values, count);
+    targetsOverLanes<twice::Fourfold<avx512::Float>>(law, values, count);
     _mm256_zeroupper();
 }
 } // namespace tarvo::detail

@@ -9,7 +9,7 @@ namespace tarvo::detail
 {
 void targetsSse2(const TargetLaw& law, float* values, int count)
 {
-    targetsOverLanes<twice::Float<sse2::Float>>(law, values, count);
+    targetsOverLanes<twice::Fourfold<sse2::Float>>(law, values, count);
 }
 } // namespace tarvo::detail
 #endif

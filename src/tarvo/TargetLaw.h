@@ -22,7 +22,7 @@ struct TargetLaw
 TargetLaw targetLawOf(const Model& m, float slopeProduct) noexcept;
 
 // The most values one call of a target kernel takes, and the lanes of the
-// widest kernel (two vectors of AVX-512): a block holds whole groups of them.
+// widest kernel (four vectors of AVX-512): a block holds whole groups of them.
 constexpr int kTargetBlock = 128;
-constexpr int kTargetLanes = 32;
+constexpr int kTargetLanes = 64;
 } // namespace tarvo::detail
