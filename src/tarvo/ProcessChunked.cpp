@@ -27,7 +27,6 @@ struct Detected
     float mainTarget[kChunk];
     float makeup[kChunk];
     float wetShare[kChunk];
-    float appliedGain[kChunk];  // the gain each sample's delayed input meets
 };
 
 struct Filtering
@@ -136,7 +135,9 @@ struct DetectorSteps
     }
 };
 
-// The attack/release recursion and the gain stage, one sample at a time.
+// The attack/release recursion and the gain stage, one sample at a time; the
+// wet input, the delayed input times its gain and the make-up, rides along in
+// the recursion's spare issue slots.
 template <ArMode mode>
 struct GainSteps
 {
@@ -152,8 +153,10 @@ struct GainSteps
     float manual;
     ReductionState gain;
     CallConstants k;
-    // This chunk's targets in, its gains out.
-    Detected* in = nullptr;
+    // This chunk's targets in, its wet input out.
+    const Detected* in = nullptr;
+    float* wetL = nullptr;
+    float* wetR = nullptr;
 
     static GainSteps of(const Model& m, const CallConstants& k) noexcept
     {
@@ -199,7 +202,8 @@ struct GainSteps
                                        : std::max(manualOutput(manual, k.manualFloor), fixState);
         }
         gain.update(fast, smoothCoef, k);
-        in->appliedGain[i] = appliedGain;
+        wetL[i] = in->makeup[i] * (appliedGain * in->delayedL[i]);
+        wetR[i] = in->makeup[i] * (appliedGain * in->delayedR[i]);
     }
 };
 
@@ -240,19 +244,6 @@ void runLowpass(FirLowpass& fir, FirKernel kernel, int count, Filtering& f) noex
     copyIntoRing(fir.histL.data(), n, fir.pos, wetL, count);
     copyIntoRing(fir.histR.data(), n, fir.pos, wetR, count);
     fir.pos = (fir.pos + count) % n;
-}
-
-// The gain stage's output, the delayed input times its gain and the make-up,
-// as a loop of its own outside the recursion.
-void runWet(const Detected& d, Filtering& f) noexcept
-{
-    float* wetL = f.wetL + kHistory;
-    float* wetR = f.wetR + kHistory;
-    for (int i = 0; i < d.count; ++i)
-    {
-        wetL[i] = d.makeup[i] * (d.appliedGain[i] * d.delayedL[i]);
-        wetR[i] = d.makeup[i] * (d.appliedGain[i] * d.delayedR[i]);
-    }
 }
 
 void runMix(LookaheadDelay& dryDelay, float* left, float* right, const float* yL, const float* yR, const Detected& d,
@@ -346,6 +337,8 @@ void runChunks(const Call& call) noexcept
 
     Detected chunks[2];
     Filtering f;
+    gain.wetL = f.wetL + kHistory;
+    gain.wetR = f.wetR + kHistory;
 
     // The first chunk's detector runs alone.
     startDetecting(call, detector, chunks[0], 0);
@@ -362,7 +355,6 @@ void runChunks(const Call& call) noexcept
         startDetecting(call, detector, next, current.start + current.count);
         gain.in = &current;
         runGainWithNextDetector(gain, current.count, detector, std::max(next.count, 0));
-        runWet(current, f);
 
         float* l = call.left + current.start;
         float* r = call.right + current.start;
