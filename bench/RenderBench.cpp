@@ -6,11 +6,16 @@
 #include "host/Parameters.h"
 #include "host/Render.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Every figure here is the CPU time of the whole process, all of its threads,
+// user and system time together (the CPU column, and per_sample from it); the
+// Time column is wall time, so its excess over CPU is time spent waiting on
+// the disk. renderFile against blockMinute is the cost of the file handling.
 namespace
 {
 constexpr double kSeconds = 60.0;
@@ -81,7 +86,8 @@ long statusKilobytes(const char* field)
 }
 
 // The memory one render adds at its peak, measured in a child of this
-// process that gave its free heap back first.
+// process that gave its free heap back first. A child starts with its
+// parent's peak, so the peak is reset before the render.
 double addedMegabytes(const juce::File& in, const juce::File& out)
 {
     int pipeEnds[2];
@@ -91,6 +97,10 @@ double addedMegabytes(const juce::File& in, const juce::File& out)
     if (child == 0)
     {
         malloc_trim(0);
+        const int refs = open("/proc/self/clear_refs", O_WRONLY);
+        if (refs < 0 || write(refs, "5", 1) != 1)
+            _exit(1);
+        close(refs);
         const long before = statusKilobytes("VmRSS");
         host::Instance instance(2, 0);
         instance.prepare(bench::kRate, bench::kBlock);
@@ -123,7 +133,8 @@ void renderFile(benchmark::State& state)
     state.counters["added_MB"] = addedMegabytes(in, out);
 }
 
-// The processor's block call in place over the minute, as a host calls it.
+// The processor's block call in place over the minute, as a host calls it;
+// the fresh copy of the input that each pass starts from is not timed.
 void blockMinute(benchmark::State& state)
 {
     host::Instance instance(2, 0);
@@ -134,7 +145,9 @@ void blockMinute(benchmark::State& state)
     juce::AudioBuffer<float> work(2, minuteOfDrums().getNumSamples());
     for (auto _ : state)
     {
+        state.PauseTiming();
         work.makeCopyOf(minuteOfDrums(), true);
+        state.ResumeTiming();
         for (int pos = 0; pos < work.getNumSamples(); pos += bench::kBlock)
         {
             const int n = std::min(bench::kBlock, work.getNumSamples() - pos);
@@ -166,8 +179,8 @@ void modelMinute(benchmark::State& state)
     bench::reportPerSample(state, minuteOfDrums().getNumSamples());
 }
 
-BENCHMARK(modelMinute)->Unit(benchmark::kMillisecond);
-BENCHMARK(blockMinute)->Unit(benchmark::kMillisecond);
-BENCHMARK(renderMinute)->Unit(benchmark::kMillisecond);
-BENCHMARK(renderFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(modelMinute)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(blockMinute)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(renderMinute)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(renderFile)->Arg(1)->Arg(10)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 } // namespace

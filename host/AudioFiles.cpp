@@ -1,6 +1,7 @@
 #include "AudioFiles.h"
 
 #include "AudioFormatProbe.h"
+#include "WriterIntegers.h"
 
 #include <filesystem>
 #include <system_error>
@@ -9,6 +10,11 @@ namespace host
 {
 namespace
 {
+// Frames an integer writer is given at a time: its writes to the file are this long.
+constexpr int kWriteChunk = 32768;
+// Bytes read from an input file at a time.
+constexpr int kReadChunk = 1 << 17;
+
 struct Formats
 {
     Formats()
@@ -68,7 +74,13 @@ juce::Result AudioFileSource::open(const juce::File& file, std::unique_ptr<Audio
     if (!file.existsAsFile() || !std::filesystem::is_regular_file(name.toStdString(), error))
         return juce::Result::fail(name + ": " + whyNotOpened(file));
 
-    std::unique_ptr<juce::AudioFormatReader> reader(formats().createReaderFor(file));
+    // The readers take a few kilobytes from their stream at a time: buffered, the
+    // file is read in large pieces.
+    std::unique_ptr<juce::InputStream> stream(file.createInputStream());
+    std::unique_ptr<juce::AudioFormatReader> reader;
+    if (stream != nullptr)
+        reader.reset(formats().createReaderFor(
+            std::make_unique<juce::BufferedInputStream>(stream.release(), kReadChunk, true)));
     if (reader == nullptr)
         return juce::Result::fail(name + ": " + whyNotOpened(file));
     // The framework opens 64-bit samples, but reads them as silence.
@@ -122,21 +134,57 @@ juce::Result AudioFileSink::create(const juce::File& file, double sampleRate, in
                                   + juce::String(numChannels) + " ch, " + juce::String(sampleRate) + " Hz, "
                                   + juce::String(bitsPerSample) + "-bit)");
     stream.release();
+    if (!sink->writer->isFloatingPoint())
+        sink->integers.resize(static_cast<size_t>(numChannels) * kWriteChunk);
+    // One row per channel, and the null the writer's channel list ends in.
+    sink->rows.resize(static_cast<size_t>(numChannels + 1));
     result = std::move(sink);
     return juce::Result::ok();
 }
 
 bool AudioFileSink::write(const float* const* channels, int n)
 {
-    if (!failed && !writer->writeFromFloatArrays(channels, static_cast<int>(writer->getNumChannels()), n))
-        failed = true;
+    const auto numChannels = static_cast<size_t>(writer->getNumChannels());
+    if (writer->isFloatingPoint())
+    {
+        // A float writer stores the samples as they are, read through integer pointers.
+        for (size_t ch = 0; ch < numChannels; ++ch)
+            rows[ch] = reinterpret_cast<const int*>(channels[ch]);
+        failed = failed || !writer->write(rows.data(), n);
+        return !failed;
+    }
+    for (int done = 0; done < n && !failed;)
+    {
+        const int count = std::min(kWriteChunk - pending, n - done);
+        for (size_t ch = 0; ch < numChannels; ++ch)
+            toWriterIntegers(channels[ch] + done, row(ch) + pending, count);
+        pending += count;
+        done += count;
+        if (pending == kWriteChunk)
+            writePending();
+    }
     return !failed;
+}
+
+int* AudioFileSink::row(size_t channel) noexcept
+{
+    return integers.data() + channel * kWriteChunk;
+}
+
+void AudioFileSink::writePending()
+{
+    for (size_t ch = 0; ch + 1 < rows.size(); ++ch)
+        rows[ch] = row(ch);
+    failed = failed || !writer->write(rows.data(), pending);
+    pending = 0;
 }
 
 juce::Result AudioFileSink::finish()
 {
     // The writer rewrites the header as it goes; the stream keeps every
     // failure of that and of the flush to disk after it.
+    if (pending > 0)
+        writePending();
     writer.reset();
     if (failed || !replacement.swapIn())
         return juce::Result::fail(target.getFullPathName() + ": write failed (disk full, or no permission?); "

@@ -3,6 +3,7 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <memory>
+#include <vector>
 
 #include "presets/FileReplacement.h"
 
@@ -56,6 +57,8 @@ private:
 // finish() once every write, the header and the flush to disk succeeded. Until
 // then, and whenever anything fails, an existing file stays as it was and the
 // temporary is removed.
+// Integer samples are gathered and handed to the file in large pieces, so a
+// failure to store them may show only in a later write or in finish().
 class AudioFileSink final : public SampleSink
 {
 public:
@@ -71,10 +74,16 @@ public:
 
 private:
     explicit AudioFileSink(const juce::File& file);
+    int* row(size_t channel) noexcept;
+    void writePending();
 
     juce::File target;
     orvel::FileReplacement replacement;
     std::unique_ptr<juce::AudioFormatWriter> writer;
+    // An integer writer's samples, gathered a chunk of each channel at a time.
+    std::vector<int> integers;
+    int pending = 0;
+    std::vector<const int*> rows;
     bool failed = false;
 };
 

@@ -9,10 +9,12 @@ namespace
 class OrvelAccess final : public PluginAccess
 {
 public:
-    float gainReductionDb(const juce::AudioProcessor& proc) const override
+    Meters meters(const juce::AudioProcessor& proc) const override
     {
         const auto* orvel = dynamic_cast<const OrvlAudioProcessor*>(&proc);
-        return orvel != nullptr ? orvel->gainReductionDb.load() : 0.0f;
+        if (orvel == nullptr)
+            return {};
+        return { orvel->inputLevelDb.load(), orvel->outputLevelDb.load(), orvel->gainReductionDb.load() };
     }
 
     bool restoreState(juce::AudioProcessor& proc, const juce::MemoryBlock& chunk) const override

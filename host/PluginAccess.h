@@ -12,8 +12,14 @@ class PluginAccess
 public:
     virtual ~PluginAccess() = default;
 
-    // The gain reduction the processor published with its last block, in dB (zero or negative).
-    virtual float gainReductionDb(const juce::AudioProcessor& proc) const = 0;
+    // The meter values the processor published with its last block.
+    struct Meters
+    {
+        float inputLevelDb = -100.0f;  // the main bus's peak before processing, dBFS, never below -100
+        float outputLevelDb = -100.0f; // the same after processing
+        float gainReductionDb = 0.0f;  // zero or negative
+    };
+    virtual Meters meters(const juce::AudioProcessor& proc) const = 0;
     // Restores a state chunk; false when the processor ignored it.
     virtual bool restoreState(juce::AudioProcessor& proc, const juce::MemoryBlock& chunk) const = 0;
     // Every preset name in stepping order.

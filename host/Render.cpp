@@ -52,15 +52,14 @@ private:
     int written = 0;
 };
 
-float peakOf(float* const* channels, int numChannels, int start, int n)
+// The output level of a block whose first frames are dropped: the processor's
+// meter covers the whole block, so the part that is kept is measured here.
+float keptLevelDb(const juce::AudioBuffer<float>& block, int numChannels, int dropped)
 {
     float peak = 0.0f;
-    for (int ch = 0; ch < numChannels && n > 0; ++ch)
-    {
-        const auto range = juce::FloatVectorOperations::findMinAndMax(channels[ch] + start, n);
-        peak = std::max({ peak, -range.getStart(), range.getEnd() });
-    }
-    return peak;
+    for (int ch = 0; ch < numChannels; ++ch)
+        peak = std::max(peak, block.getMagnitude(ch, dropped, block.getNumSamples() - dropped));
+    return orvel::meterDb(peak);
 }
 
 // The side-chain's channels into the bus's; a mono key feeds both of a stereo bus.
@@ -96,7 +95,6 @@ RenderReport render(Instance& instance, SampleSource& input, SampleSource* sidec
 
     RenderReport report;
     report.latencySamples = latency;
-    float inputPeak = 0.0f, outputPeak = 0.0f;
 
     juce::AudioBuffer<float> stretch(busChannels, stretchFrames);
     auto* const* channels = stretch.getArrayOfWritePointers();
@@ -104,14 +102,20 @@ RenderReport render(Instance& instance, SampleSource& input, SampleSource* sidec
     {
         const auto n = static_cast<int>(std::min<juce::int64>(stretchFrames, total - pos));
         input.read(channels, pos, n);
-        inputPeak = std::max(inputPeak, peakOf(channels, mainChannels, 0, n));
         readSidechain(sidechain, channels + mainChannels, busChannels - mainChannels, pos, n);
 
+        // The peaks come from the meters the processor fills with every block.
         for (int start = 0; start < n; start += blockSize)
         {
             juce::AudioBuffer<float> block(channels, busChannels, start, std::min(blockSize, n - start));
             instance.process(block);
-            report.largestReductionDb = std::min(report.largestReductionDb, instance.plugin().gainReductionDb(proc));
+            const auto meters = instance.plugin().meters(proc);
+            report.inputPeakDb = std::max(report.inputPeakDb, meters.inputLevelDb);
+            report.largestReductionDb = std::min(report.largestReductionDb, meters.gainReductionDb);
+            const auto dropped =
+                static_cast<int>(juce::jlimit<juce::int64>(0, block.getNumSamples(), skip - pos - start));
+            const auto outputDb = dropped == 0 ? meters.outputLevelDb : keptLevelDb(block, mainChannels, dropped);
+            report.outputPeakDb = std::max(report.outputPeakDb, outputDb);
         }
 
         // Frame i of the stretch is output frame pos + i - skip.
@@ -119,7 +123,6 @@ RenderReport render(Instance& instance, SampleSource& input, SampleSource* sidec
         if (from < n)
         {
             const float* out[2] = { channels[0] + from, channels[mainChannels - 1] + from };
-            outputPeak = std::max(outputPeak, peakOf(channels, mainChannels, from, n - from));
             if (!output.write(out, n - from))
             {
                 report.written = false;
@@ -129,9 +132,6 @@ RenderReport render(Instance& instance, SampleSource& input, SampleSource* sidec
         if (options.progress)
             options.progress(static_cast<double>(pos + n) / static_cast<double>(total));
     }
-
-    report.inputPeakDb = orvel::meterDb(inputPeak);
-    report.outputPeakDb = orvel::meterDb(outputPeak);
     return report;
 }
 

@@ -33,6 +33,7 @@ struct RenderReport
 // hands the result to output as it goes: memory does not grow with the
 // length. The output has the input's length; the side-chain is silence where
 // it is shorter than the input.
+// The report's levels are what the processor's meters showed block by block.
 RenderReport render(Instance& instance, SampleSource& input, SampleSource* sidechain, SampleSink& output,
                     const RenderOptions& options);
 
