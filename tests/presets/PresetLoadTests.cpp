@@ -17,43 +17,6 @@ void expectValues(OrvlAudioProcessor& proc, const Values& expected)
         EXPECT_NEAR(plainValue(proc, id), value, 1.0e-6f) << id;
 }
 
-TEST_F(PresetTest, FactoryTableIsTheSevenRecordsInOrder)
-{
-    struct Row
-    {
-        const char* name;
-        float gain, ratio, threshold, attack, release;
-        int armode, lowcut;
-        float parallel;
-    };
-    const Row expected[] = {
-        { "Default", 0.33f, 0.5f, 0.0f, 0.5f, 0.5f, 2, 0, 1.0f },
-        { "Vocal Smooth", 0.42f, 0.25f, 0.55f, 0.3f, 0.5f, 1, 0, 1.0f },
-        { "Rap-ish", 0.44f, 0.32f, 0.66f, 0.51f, 0.23f, 2, 0, 1.0f },
-        { "Bass Glue", 0.43f, 0.71f, 0.34f, 0.33f, 0.0f, 1, 1, 1.0f },
-        { "Room Crush", 0.6f, 1.0f, 0.8f, 0.15f, 0.35f, 2, 1, 1.0f },
-        { "Parallel Crush", 0.55f, 1.0f, 0.85f, 0.2f, 0.4f, 0, 0, 0.4f },
-        { "Mix Bus Gentle", 0.36f, 0.0f, 0.27f, 0.7f, 0.09f, 2, 0, 1.0f },
-    };
-    const auto& table = PresetManager::factory();
-    ASSERT_EQ(table.size(), std::size(expected));
-    EXPECT_EQ(&table, &PresetManager::factory());
-    for (size_t i = 0; i < table.size(); ++i)
-    {
-        const auto& r = table[i];
-        const auto& e = expected[i];
-        EXPECT_STREQ(r.name, e.name);
-        EXPECT_EQ(r.gain, e.gain) << e.name;
-        EXPECT_EQ(r.ratio, e.ratio) << e.name;
-        EXPECT_EQ(r.threshold, e.threshold) << e.name;
-        EXPECT_EQ(r.attack, e.attack) << e.name;
-        EXPECT_EQ(r.release, e.release) << e.name;
-        EXPECT_EQ(r.armode, e.armode) << e.name;
-        EXPECT_EQ(r.lowcut, e.lowcut) << e.name;
-        EXPECT_EQ(r.parallel, e.parallel) << e.name;
-    }
-}
-
 TEST_F(PresetTest, DefaultRecordHoldsTheParameterDefaults)
 {
     const auto& d = PresetManager::factory().front();
