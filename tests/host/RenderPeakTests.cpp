@@ -4,6 +4,7 @@
 #include "host/Instance.h"
 #include "host/Parameters.h"
 #include "host/Render.h"
+#include "support/StereoStubProcessor.h"
 
 #include <cmath>
 
@@ -60,16 +61,10 @@ TEST(RenderPeaks, AreThoseOfTheInputAndOfTheOutputWritten)
 
 // Passes its input through as it is, says it is five samples late, and
 // meters its blocks as the plug-in does.
-class LatePassProcessor final : public juce::AudioProcessor
+class LatePassProcessor final : public testsupport::StereoStubProcessor
 {
 public:
-    LatePassProcessor()
-        : juce::AudioProcessor(BusesProperties()
-                                   .withInput("Input", juce::AudioChannelSet::stereo(), true)
-                                   .withOutput("Output", juce::AudioChannelSet::stereo(), true))
-    {
-        setLatencySamples(5);
-    }
+    LatePassProcessor() { setLatencySamples(5); }
 
     void processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override
     {
@@ -81,20 +76,6 @@ public:
     host::PluginAccess::Meters meters;
 
     const juce::String getName() const override { return "Late"; }
-    void prepareToPlay(double, int) override {}
-    void releaseResources() override {}
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram(int) override {}
-    const juce::String getProgramName(int) override { return {}; }
-    void changeProgramName(int, const juce::String&) override {}
-    void getStateInformation(juce::MemoryBlock&) override {}
-    void setStateInformation(const void*, int) override {}
 };
 
 class LatePassAccess final : public host::PluginAccess
