@@ -20,7 +20,7 @@ TEST_P(FirKernels, MatchTheRingBitForBit)
         GTEST_SKIP() << "this CPU lacks " << GetParam().name;
     std::mt19937 random(5);
     std::uniform_real_distribution<float> value(-1.0f, 1.0f);
-    for (int numTaps : { 1, 9, 16, 47, 48, 49, 215, 512 })
+    for (int numTaps : { 1, 9, 16, 24, 47, 48, 49, 215, 512 })
         for (int count : { 0, 1, 3, 4, 7, 8, 15, 16, 17, 31, 32, 33, 63, 100, 128 })
         {
             tarvo::detail::FirLowpass ring;
