@@ -59,7 +59,7 @@ TEST(WriterIntegers, AreTheFrameworksForEveryKindOfFloat)
 
     const auto expected = frameworkIntegers(samples);
     // Odd lengths and offsets, so every sample also goes through the short tail.
-    for (const int offset : { 0, 1, 2, 3 })
+    for (const int offset : { 0, 1, 2, 3, 4, 5, 6, 7 })
     {
         SCOPED_TRACE(offset);
         const auto count = static_cast<int>(samples.size()) - offset;
