@@ -66,6 +66,8 @@ juce::Result InstanceSettings::applyTo(host::Instance& instance) const
 }
 juce::Result writeState(const juce::File& file, const juce::MemoryBlock& chunk)
 {
+    if (file.isDirectory())
+        return juce::Result::fail(file.getFullPathName() + ": is a folder, not a state file");
     orvel::FileReplacement replacement(file);
     {
         const RemoveOnInterrupt cleanup(replacement.temporary());

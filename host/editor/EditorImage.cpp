@@ -1,5 +1,7 @@
 #include "EditorImage.h"
 
+#include "presets/FileReplacement.h"
+
 namespace host
 {
 juce::Image paintEditor(juce::Component& editor)
@@ -12,7 +14,11 @@ juce::Result writePng(const juce::Image& image, const juce::File& file)
     juce::MemoryOutputStream png;
     if (!juce::PNGImageFormat().writeImageToStream(image, png))
         return juce::Result::fail("cannot encode the image as PNG");
-    if (!file.replaceWithData(png.getData(), png.getDataSize()))
+    if (file.isDirectory())
+        return juce::Result::fail(file.getFullPathName() + ": is a folder");
+    orvel::FileReplacement replacement(file);
+    replacement.createStream()->write(png.getData(), png.getDataSize());
+    if (!replacement.swapIn())
         return juce::Result::fail(file.getFullPathName() + ": cannot write the file");
     return juce::Result::ok();
 }

@@ -84,7 +84,9 @@ std::unique_ptr<juce::OutputStream> FileReplacement::createStream()
 
 bool FileReplacement::swapIn()
 {
-    if (!streamCreated || outcome.failed || temp.getSize() != outcome.end)
+    // The framework's replace removes an empty folder in the way: a folder is
+    // never the file being replaced.
+    if (!streamCreated || outcome.failed || temp.getSize() != outcome.end || target.isDirectory())
         return false;
     return temp.replaceFileIn(target);
 }

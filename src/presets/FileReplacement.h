@@ -24,7 +24,8 @@ public:
     std::unique_ptr<juce::OutputStream> createStream();
 
     // Call once the stream is destroyed: true when all went to disk and the
-    // temporary took the target's place.
+    // temporary took the target's place; false, and nothing replaced, when the
+    // target is a folder.
     bool swapIn();
 
     struct Outcome

@@ -145,6 +145,20 @@ TEST_F(RenderFiles, AFailedStateWriteKeepsTheOldStateAndFails)
     EXPECT_EQ(names, left);
 }
 
+// The framework's replace would remove an empty folder to put the file in its place.
+TEST_F(RenderFiles, AFolderInPlaceOfTheStateFileStaysAndTheRenderFails)
+{
+    const auto in = write("in.wav", host::makeDrumLoop(48000.0, 0.1));
+    const auto out = dir.getChildFile("out.wav");
+    const auto folder = dir.getChildFile("song.state");
+    ASSERT_TRUE(folder.createDirectory());
+    const auto run = orvel({ "render", in.getFullPathName(), out.getFullPathName(), "--save-state",
+                             folder.getFullPathName() });
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(run.output.contains("is a folder, not a state file")) << run.output;
+    EXPECT_TRUE(folder.isDirectory());
+}
+
 TEST_F(RenderFiles, AnInterruptedRenderLeavesTheOldFileAndNoTemporary)
 {
     const auto in = longFile("in.wav", 30.0);

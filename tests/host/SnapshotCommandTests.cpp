@@ -172,6 +172,17 @@ TEST(SnapshotCommand, MouseGesturesWithoutADisplaySaySo)
     EXPECT_FALSE(shot.png.getFile().existsAsFile());
 }
 
+TEST(SnapshotCommand, LeavesAFolderInPlaceOfTheImageAsItWas)
+{
+    const juce::TemporaryFile folder;
+    ASSERT_TRUE(folder.getFile().createDirectory());
+    const auto run = testsupport::runOrvelWith(noDisplay, { "snapshot", folder.getFile().getFullPathName() });
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(run.output.contains("is a folder")) << run.output;
+    EXPECT_TRUE(folder.getFile().isDirectory());
+    folder.getFile().deleteRecursively();
+}
+
 TEST(SnapshotCommand, RefusesWhatItCannotRead)
 {
     struct Case

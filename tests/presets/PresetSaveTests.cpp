@@ -142,15 +142,25 @@ TEST_F(PresetTest, ASaveCutOffLeavesTheOldFileAndNoStrayPreset)
 
 TEST_F(PresetTest, SaveFailsWhenTheFileCannotTakeThePresetsPlace)
 {
-    // A non-empty folder where the file should go: the final swap is refused.
+    // A folder where the file should go, with something in it or empty (which
+    // the framework's replace would remove): the final swap is refused.
     const auto blocker = PresetManager::presetsFolder().getChildFile("Mine.xml");
-    blocker.getChildFile("keep").create();
-    presets.load("Rap-ish");
+    for (const bool empty : { false, true })
+    {
+        SCOPED_TRACE(empty ? "empty folder" : "folder with a file");
+        blocker.deleteRecursively();
+        if (empty)
+            blocker.createDirectory();
+        else
+            blocker.getChildFile("keep").create();
+        presets.load("Rap-ish");
 
-    EXPECT_FALSE(presets.save("Mine"));
-    EXPECT_TRUE(blocker.getChildFile("keep").existsAsFile());
-    EXPECT_EQ(presets.currentName(), "Rap-ish");
-    EXPECT_EQ(fileNamesIn(PresetManager::presetsFolder()), juce::StringArray("Mine.xml"));
+        EXPECT_FALSE(presets.save("Mine"));
+        EXPECT_TRUE(blocker.isDirectory());
+        EXPECT_EQ(blocker.getChildFile("keep").existsAsFile(), !empty);
+        EXPECT_EQ(presets.currentName(), "Rap-ish");
+        EXPECT_EQ(fileNamesIn(PresetManager::presetsFolder()), juce::StringArray("Mine.xml"));
+    }
 }
 
 TEST_F(PresetTest, SaveFailsWhenThePresetsFolderCannotBeMade)
