@@ -68,12 +68,9 @@ juce::Result writeState(const juce::File& file, const juce::MemoryBlock& chunk)
 {
     if (file.isDirectory())
         return juce::Result::fail(file.getFullPathName() + ": is a folder, not a state file");
+    const SignalsHeld held;
     orvel::FileReplacement replacement(file);
-    {
-        const RemoveOnInterrupt cleanup(replacement.temporary());
-        const auto out = replacement.createStream();
-        out->write(chunk.getData(), chunk.getSize());
-    }
+    replacement.createStream()->write(chunk.getData(), chunk.getSize());
     if (!replacement.swapIn())
         return juce::Result::fail(file.getFullPathName() + ": cannot write the state file; "
                                   + (file.existsAsFile() ? "the old file is kept" : "nothing was written"));

@@ -6,6 +6,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "InstanceSettings.h"
+#include "RemoveOnInterrupt.h"
 #include "host/AudioFiles.h"
 #include "host/Instance.h"
 #include "host/editor/EditorImage.h"
@@ -142,7 +143,10 @@ int open(const juce::StringArray& args)
 
     juce::Result shot = juce::Result::ok();
     if (job.screenshot != juce::File())
+    {
+        const SignalsHeld held;
         shot = host::writePng(host::paintEditor(session.editor()), job.screenshot);
+    }
     session.close();
     const double played = static_cast<double>(session.playback().blocksPlayed()) * hostBlockSize / input.sampleRate;
 
@@ -151,6 +155,7 @@ int open(const juce::StringArray& args)
     if (job.output != juce::File())
     {
         output.samples.setSize(output.samples.getNumChannels(), session.playback().capturedSamples(), true);
+        const SignalsHeld held;
         if (const auto written = host::writeAudioFile(job.output, output); written.failed())
             return fail(written.getErrorMessage());
     }

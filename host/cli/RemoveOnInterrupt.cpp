@@ -1,6 +1,5 @@
 #include "RemoveOnInterrupt.h"
 
-#include <csignal>
 #include <cstring>
 #include <unistd.h>
 
@@ -8,17 +7,35 @@ namespace cli
 {
 namespace
 {
-// Written before the handler is installed and read only by it.
+// Written before the handler can see them. A signal may be taken by any of
+// the process's threads, so signals are held back by the handler itself,
+// not by a thread's signal mask.
 char pathToRemove[4096];
 volatile std::sig_atomic_t armed = 0;
+volatile std::sig_atomic_t held = 0;
+volatile std::sig_atomic_t pending = 0;
 constexpr int kSignals[] = { SIGINT, SIGTERM, SIGHUP };
 
-extern "C" void removeAndEnd(int signal)
+void endFor(int signal)
 {
     if (armed != 0)
         unlink(pathToRemove);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+extern "C" void onSignal(int signal)
+{
+    if (held != 0)
+        pending = signal;
+    else
+        endFor(signal);
+}
+
+void handleSignals(bool handle)
+{
+    for (const int signal : kSignals)
+        std::signal(signal, handle ? onSignal : SIG_DFL);
 }
 } // namespace
 
@@ -27,14 +44,28 @@ RemoveOnInterrupt::RemoveOnInterrupt(const juce::File& file)
     jassert(armed == 0);
     std::strncpy(pathToRemove, file.getFullPathName().toRawUTF8(), sizeof(pathToRemove) - 1);
     armed = 1;
-    for (const int signal : kSignals)
-        std::signal(signal, removeAndEnd);
+    handleSignals(true);
 }
 
 RemoveOnInterrupt::~RemoveOnInterrupt()
 {
-    for (const int signal : kSignals)
-        std::signal(signal, SIG_DFL);
     armed = 0;
+    handleSignals(held != 0);
+}
+
+SignalsHeld::SignalsHeld()
+{
+    jassert(held == 0);
+    pending = 0;
+    held = 1;
+    handleSignals(true);
+}
+
+SignalsHeld::~SignalsHeld()
+{
+    held = 0;
+    if (pending != 0)
+        endFor(pending);
+    handleSignals(armed != 0);
 }
 } // namespace cli

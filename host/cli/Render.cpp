@@ -9,6 +9,7 @@
 #include "host/Render.h"
 #include "presets/FileReplacement.h"
 
+#include <optional>
 #include <unistd.h>
 
 namespace cli
@@ -143,10 +144,15 @@ int render(const juce::StringArray& args)
     // Made before rendering: a format that cannot store the depth is refused at once.
     const int bits = job.asFloat ? 32 : input->bitsPerSample();
     std::unique_ptr<host::AudioFileSink> output;
-    if (const auto created = host::AudioFileSink::create(job.output, input->sampleRate(), input->numChannels(), bits,
-                                                         output);
-        created.failed())
-        return fail(created.getErrorMessage());
+    std::optional<RemoveOnInterrupt> cleanup;
+    {
+        const SignalsHeld held;
+        if (const auto created = host::AudioFileSink::create(job.output, input->sampleRate(), input->numChannels(),
+                                                             bits, output);
+            created.failed())
+            return fail(created.getErrorMessage());
+        cleanup.emplace(output->temporary());
+    }
 
     host::RenderOptions options;
     options.blockSize = job.blockSize;
@@ -155,13 +161,10 @@ int render(const juce::StringArray& args)
     if (isatty(STDERR_FILENO) != 0 && static_cast<double>(input->length()) > 5.0 * input->sampleRate())
         options.progress = [&bar](double done) { bar.show(done); };
 
-    host::RenderReport report;
-    {
-        const RemoveOnInterrupt cleanup(output->temporary());
-        report = host::render(instance, *input, sidechain.get(), *output, options);
-        if (const auto finished = output->finish(); finished.failed())
-            return fail(finished.getErrorMessage());
-    }
+    const auto report = host::render(instance, *input, sidechain.get(), *output, options);
+    if (const auto finished = output->finish(); finished.failed())
+        return fail(finished.getErrorMessage());
+    cleanup.reset();
     if (job.saveState != juce::File())
         if (const auto written = writeState(job.saveState, instance.saveState()); written.failed())
             return fail(written.getErrorMessage());

@@ -2,6 +2,7 @@
 
 #include "Arguments.h"
 #include "Commands.h"
+#include "RemoveOnInterrupt.h"
 #include "host/AudioFiles.h"
 #include "host/DrumLoop.h"
 
@@ -39,6 +40,7 @@ int signal(const juce::StringArray& args)
 
     host::AudioFile audio { host::makeDrumLoop(rate, seconds), rate, 24 };
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile(out);
+    const SignalsHeld held;
     if (const auto written = host::writeAudioFile(file, audio); written.failed())
     {
         std::cerr << "orvel: " << written.getErrorMessage() << "\n";

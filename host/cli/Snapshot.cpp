@@ -4,6 +4,7 @@
 #include "Arguments.h"
 #include "Commands.h"
 #include "InstanceSettings.h"
+#include "RemoveOnInterrupt.h"
 #include "editor/PluginEditor.h"
 #include "host/AudioFiles.h"
 #include "host/Instance.h"
@@ -149,6 +150,7 @@ int snapshot(const juce::StringArray& args)
             if (const auto done = gesture.perform(target); done.failed())
                 return fail(done.getErrorMessage());
 
+        const SignalsHeld held;
         if (const auto written = host::writePng(host::paintEditor(*editor), job.output); written.failed())
             return fail(written.getErrorMessage());
     }

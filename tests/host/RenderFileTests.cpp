@@ -183,6 +183,36 @@ TEST_F(RenderFiles, AnInterruptedRenderLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(listing(), before);
 }
 
+// Whenever the interrupt lands (before the output's temporary exists, just as
+// it is made, while it is written, while the state is written, or after the
+// end) no temporary stays behind.
+TEST_F(RenderFiles, AnInterruptAtAnyMomentLeavesNoTemporary)
+{
+    const auto in = longFile("in.wav", 2.0);
+    const auto out = dir.getChildFile("out.wav");
+    const auto state = dir.getChildFile("song.state");
+    // The whole command takes some tens of milliseconds, most of it starting up.
+    for (int delay = 0; delay <= 60; delay += 2)
+    {
+        SCOPED_TRACE("interrupted after " + juce::String(delay) + " ms");
+        out.deleteFile();
+        state.deleteFile();
+        const auto pid = start({ "render", in.getFullPathName(), out.getFullPathName(), "--block", "64",
+                                 "--save-state", state.getFullPathName() });
+        juce::Thread::sleep(delay);
+        kill(pid, SIGINT);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        for (const auto& entry : listing())
+            EXPECT_FALSE(entry.contains(".part")) << entry;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        {
+            EXPECT_TRUE(out.existsAsFile());
+            EXPECT_TRUE(state.existsAsFile());
+        }
+    }
+}
+
 TEST_F(RenderFiles, SaveStateOntoTheInputOrTheOutputIsAUsageError)
 {
     const auto in = write("in.wav", host::makeDrumLoop(48000.0, 0.1));
