@@ -58,7 +58,7 @@ TEST(WriterIntegers, AreTheFrameworksForEveryKindOfFloat)
         samples.push_back(random.nextFloat() * 2.2f - 1.1f);
 
     const auto expected = frameworkIntegers(samples);
-    // Odd lengths and offsets, so every sample also goes through the short tail.
+    // Odd lengths and offsets.
     for (const int offset : { 0, 1, 2, 3, 4, 5, 6, 7 })
     {
         SCOPED_TRACE(offset);
