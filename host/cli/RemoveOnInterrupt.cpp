@@ -1,5 +1,6 @@
 #include "RemoveOnInterrupt.h"
 
+#include <atomic>
 #include <cstring>
 #include <unistd.h>
 
@@ -7,13 +8,15 @@ namespace cli
 {
 namespace
 {
-// Written before the handler can see them. A signal may be taken by any of
-// the process's threads, so signals are held back by the handler itself,
-// not by a thread's signal mask.
+// A signal may be taken by any of the process's threads, so signals are held
+// back by the handler itself, not by a thread's signal mask, and the flags are
+// atomics (lock-free, so the handler may touch them). The path is written
+// before armed is set.
 char pathToRemove[4096];
-volatile std::sig_atomic_t armed = 0;
-volatile std::sig_atomic_t held = 0;
-volatile std::sig_atomic_t pending = 0;
+std::atomic<int> armed { 0 };
+std::atomic<int> held { 0 };
+std::atomic<int> pending { 0 };
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads these");
 constexpr int kSignals[] = { SIGINT, SIGTERM, SIGHUP };
 
 void endFor(int signal)
